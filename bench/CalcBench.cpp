@@ -1,0 +1,77 @@
+// Run from data/, where BINPSTM.BIN lies (scripts/bench does).
+#include "nozzle/Exit.h"
+#include "nozzle/Throat.h"
+#include "steam/MessageService.h"
+#include "steam/StmData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// The floor of any calculation that reads the table afresh: open, one read, close.
+void BM_FileReadBaseline(benchmark::State &state)
+{
+    static char buffer[21000];
+    for (auto _ : state) {
+        std::FILE *f = std::fopen("BINPSTM.BIN", "rb");
+        benchmark::DoNotOptimize(std::fread(buffer, 1, sizeof buffer, f));
+        std::fclose(f);
+    }
+}
+BENCHMARK(BM_FileReadBaseline);
+
+void BM_LookupByPressure(benchmark::State &state)
+{
+    auto store = std::make_unique<TStmData>();
+    TSatState out;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store->GetSatState(out, 1, 15.0));
+}
+BENCHMARK(BM_LookupByPressure);
+
+void BM_SteamTableQuery(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto store = std::make_unique<TStmData>();
+        TSatState out;
+        benchmark::DoNotOptimize(store->GetSatState(out, 1, 1.0));
+    }
+}
+BENCHMARK(BM_SteamTableQuery);
+
+void BM_ConvergentNozzle(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto store = std::make_unique<TStmData>();
+        TSatState sat;
+        double p, x, v, g;
+        benchmark::DoNotOptimize(NozzleThroat(*store, sat, 1.0, 1.0, 0, 0.1, p, x, v, g));
+    }
+}
+BENCHMARK(BM_ConvergentNozzle);
+
+void BM_ConvergentDivergentNozzle(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto store = std::make_unique<TStmData>();
+        TSatState sat;
+        double p, x, v, g;
+        NozzleThroat(*store, sat, 1.0, 1.0, 0, 0, p, x, v, g);
+        benchmark::DoNotOptimize(NozzleExit(*store, p, x, g * v, g, 0.1, 0.9, 10));
+    }
+}
+BENCHMARK(BM_ConvergentDivergentNozzle);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    SetMessageService([](const std::string &, const std::string &) {});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,48 @@
+#include "Exit.h"
+
+#include "Expansion.h"
+#include "units/CheckedMath.h"
+
+using Checked::Div;
+using Checked::Sqrt;
+using Checked::Store;
+
+namespace {
+using LD = long double;
+
+// The saturation mixture of dryness x between liquid and vapour values.
+double Mix(double liquid, double vapour, double x)
+{
+    return Store(liquid + x * (static_cast<LD>(vapour) - liquid));
+}
+} // namespace
+
+TExitState NozzleExit(TStmData &store, double ThroatPressure, double ThroatDryness,
+                      double ThroatVelocity, double MassVelocity, double DownPressure,
+                      double Efficiency, double ThroatDiameter)
+{
+    TSatState sat;
+    store.GetSatState(sat, 1, ThroatPressure);
+    const double ht = Mix(sat.LiqEnh, sat.VapEnh, ThroatDryness);
+    const double st = Mix(sat.LiqEnt, sat.VapEnt, ThroatDryness);
+
+    store.GetSatState(sat, 1, DownPressure);
+    const double xis = Store(Div(static_cast<LD>(st) - sat.LiqEnt,
+                                 static_cast<LD>(sat.VapEnt) - sat.LiqEnt));
+    const double his = Mix(sat.LiqEnh, sat.VapEnh, xis);
+    const double drop = Store((static_cast<LD>(ht) - his) * Efficiency);
+
+    TExitState out;
+    out.ExitVelocity = Store(
+        Sqrt(2 * static_cast<LD>(drop) * 1000 + static_cast<LD>(ThroatVelocity) * ThroatVelocity));
+    const double he = Store(static_cast<LD>(ht) - drop);
+    out.ExitDryness = Store(Div(static_cast<LD>(he) - sat.LiqEnh,
+                                static_cast<LD>(sat.VapEnh) - sat.LiqEnh));
+    out.ExitVolume = Mix(sat.LiqVol, sat.VapVol, out.ExitDryness);
+    out.ExitMassVelocity = Store(Div(out.ExitVelocity, out.ExitVolume));
+    out.AreaRatio = Store(Div(MassVelocity, out.ExitMassVelocity));
+    out.ExitKineticEnergy = Store(static_cast<LD>(out.ExitVelocity) * out.ExitVelocity * 0.0005L);
+    out.ExitMach = MachNumber(out.ExitVelocity, DownPressure, out.ExitVolume);
+    out.ExitDiameter = Store(Sqrt(out.AreaRatio) * ThroatDiameter);
+    return out;
+}

@@ -1,0 +1,58 @@
+#include "Expansion.h"
+
+#include "units/CheckedMath.h"
+
+#include <cmath>
+
+using Checked::Div;
+using Checked::Sqrt;
+using Checked::Store;
+
+namespace {
+constexpr long double RoundingDrop = 1e-14; // relative to H0, some fifty units in the last place
+}
+
+int InletState(TStmData &store, TSatState &state, double UpPressure, double UpDryness,
+               double UpSuperheat, double &H0, double &S0)
+{
+    const int status = store.GetSatState(state, 1, UpPressure);
+    const double *row = store.LastRow;
+    if (UpSuperheat != 0) {
+        H0 = Store(row[ColVapEnh] + static_cast<long double>(CpSuperheat) * UpSuperheat);
+        S0 = Store(row[ColVapEnt]
+                   + Div(static_cast<long double>(CpSuperheat) * UpSuperheat,
+                         static_cast<long double>(state.Temp) + AbsoluteOffset));
+    } else {
+        H0 = Store(row[ColLiqEnh]
+                   + UpDryness * (static_cast<long double>(row[ColVapEnh]) - row[ColLiqEnh]));
+        S0 = Store(row[ColLiqEnt]
+                   + UpDryness * (static_cast<long double>(row[ColVapEnt]) - row[ColLiqEnt]));
+    }
+    return status;
+}
+
+TExpansion ExpandIsentropic(const TStmData &store, double H0, double S0)
+{
+    const double *row = store.LastRow;
+    TExpansion out;
+    out.Dryness = Store(Div(static_cast<long double>(S0) - row[ColLiqEnt],
+                            static_cast<long double>(row[ColVapEnt]) - row[ColLiqEnt]));
+    out.Volume = Store(row[ColLiqVol]
+                       + out.Dryness
+                             * (static_cast<long double>(row[ColVapVol]) - row[ColLiqVol]));
+    const double h = Store(row[ColLiqEnh]
+                           + out.Dryness
+                                 * (static_cast<long double>(row[ColVapEnh]) - row[ColLiqEnh]));
+    // Expanding back to the inlet pressure leaves a drop of rounding noise, of either sign:
+    // that is no flow, not a velocity.
+    const long double drop = static_cast<long double>(H0) - h;
+    out.Velocity = drop > RoundingDrop * std::fabs(H0) ? Store(Sqrt(2000 * drop)) : 0.0;
+    return out;
+}
+
+double MachNumber(double velocity, double pressure, double volume)
+{
+    const long double sonic = Sqrt(static_cast<long double>(IsentropicIndex) * pressure * 1000000
+                                   * volume);
+    return Store(Div(velocity, sonic));
+}

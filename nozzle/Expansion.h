@@ -1,0 +1,25 @@
+#pragma once
+
+#include "steam/StmData.h"
+
+inline constexpr double CpSuperheat = 2.2;       // kJ/kg K, superheat allowance at the inlet
+inline constexpr double AbsoluteOffset = 273;    // Tsat + 273 in the superheat entropy
+inline constexpr double IsentropicIndex = 1.035; // sonic velocity, for every state
+
+struct TExpansion
+{
+    double Dryness = 0; // may leave 0..1: the saturation mixture is extrapolated
+    double Volume = 0;
+    double Velocity = 0;
+};
+
+// Looks up UpPressure and sets H0 and S0 from the store's LastRow; returns the lookup's status.
+int InletState(TStmData &store, TSatState &state, double UpPressure, double UpDryness,
+               double UpSuperheat, double &H0, double &S0);
+
+// Isentropic expansion from (H0, S0) to the pressure of the store's latest lookup. A negative
+// enthalpy drop (expanding back to the upstream pressure) means no flow.
+TExpansion ExpandIsentropic(const TStmData &store, double H0, double S0);
+
+// velocity / sqrt(IsentropicIndex x P[Pa] x v), uncapped.
+double MachNumber(double velocity, double pressure, double volume);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "steam/StmData.h"
+
+inline constexpr double StepDivisorStart = 5; // then x5 each stage: 5, 25, 125, ...
+inline constexpr double SearchTolerance = 0.000001;
+
+// Finds the throat by a downward stepped search for the greatest isentropic mass velocity;
+// an unchoked flow (DownPressure above the throat) takes the downstream pressure instead.
+// Returns 1, or 0 with nothing meaningful in the outputs when there is no upstream state
+// (UpPressure not above 0 or outside the table) or no flow at all.
+int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double UpDryness,
+                 double UpSuperheat, double DownPressure, double &ThroatPressure,
+                 double &ThroatDryness, double &ThroatVolume, double &MassVelocity);

@@ -1,0 +1,85 @@
+#include "StmData.h"
+
+#include "MessageService.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+constexpr char DataFileName[] = "BINPSTM.BIN";
+constexpr int LastRowIndex = TableRows - 1;
+
+[[noreturn]] void EndProcess()
+{
+    std::exit(1);
+}
+} // namespace
+
+TStmData::TStmData()
+{
+    LoadTable();
+}
+
+void TStmData::LoadTable()
+{
+    DataFile = std::fopen(DataFileName, "rb");
+    if (!DataFile) {
+        ShowMessage("Failed to open steam file, 'binpstm.bin'", "Message");
+        EndProcess();
+    }
+    // The rows lie back to back in the file as in Table, so one unbuffered read fills them all.
+    // A short file leaves the bytes it lacks zero; a long one is cut at the table's size.
+    std::setvbuf(DataFile, nullptr, _IONBF, 0);
+    std::fread(Table, 1, sizeof Table, DataFile);
+    if (std::fclose(DataFile) != 0) {
+        std::puts("Failed to close BINARY file");
+        std::fflush(stdout);
+        EndProcess();
+    }
+}
+
+// The fractional row index, which is also the saturation temperature in degC; NaN when the key
+// has no place in the table.
+double TStmData::RowIndex(int ByPressure, double value) const
+{
+    if (ByPressure == 0)
+        return value;
+    if (!(value > 0))
+        value = PressureFloor;
+    int i = 0;
+    while (value > Table[i][ColPressure] && i < LastRowIndex)
+        ++i;
+    if (i == 0)
+        return value == Table[0][ColPressure] ? 0.0 : NAN;
+    const long double low = Table[i - 1][ColPressure];
+    const long double rise = Table[i][ColPressure] - low;
+    // Only a damaged or short file has a bracket whose pressure does not rise.
+    if (!(rise > 0))
+        return NAN;
+    return static_cast<double>((i - 1) + (value - low) / rise);
+}
+
+int TStmData::GetSatState(TSatState &out, int ByPressure, double value)
+{
+    const double x = RowIndex(ByPressure, value);
+    double row[TableCols];
+    bool found = x >= 0 && x < LastRowIndex;
+    if (found) {
+        const int r = static_cast<int>(x);
+        const long double f = x - r;
+        for (int j = 0; j < TableCols; ++j) {
+            const long double value = Table[r][j] + f * (Table[r + 1][j] - Table[r][j]);
+            row[j] = static_cast<double>(value);
+            found = found && std::isfinite(row[j]); // damaged data gives no state
+        }
+    }
+    if (!found) {
+        ShowMessage("Out of range of Steam Tables", "Try Again?");
+        out = TSatState{};
+        return 1;
+    }
+    for (int j = 0; j < TableCols; ++j)
+        LastRow[j] = row[j];
+    out = {row[0], row[1], row[2], row[3], row[4], row[5], row[6], x};
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdio>
+
+inline constexpr int TableRows = 375;
+inline constexpr int TableCols = 7;
+inline constexpr double PressureFloor = 0.0007; // MPa, looked up for a pressure of zero or below
+
+// Column order of the table file and of LastRow.
+enum TableColumn { ColLiqVol, ColVapVol, ColLiqEnh, ColVapEnh, ColLiqEnt, ColVapEnt, ColPressure };
+
+struct TSatState
+{
+    double LiqVol = 0;
+    double VapVol = 0;
+    double LiqEnh = 0;
+    double VapEnh = 0;
+    double LiqEnt = 0;
+    double VapEnt = 0;
+    double Pressure = 0;
+    double Temp = 0;
+};
+
+// The saturated-steam table, read afresh from BINPSTM.BIN in the working directory for every
+// calculation. The process ends (status 1) when the file cannot be opened or closed.
+class TStmData
+{
+public:
+    TStmData();
+    virtual ~TStmData() = default;
+
+    TStmData(const TStmData &) = delete;
+    TStmData &operator=(const TStmData &) = delete;
+
+    // ByPressure 0: value is a temperature in degC; otherwise a pressure in MPa absolute.
+    // Returns 0 when found, 1 (after its own message) when outside the table.
+    int GetSatState(TSatState &out, int ByPressure, double value);
+
+    std::FILE *DataFile = nullptr; // serves only while loading
+    double Table[TableRows][TableCols] = {};
+    double LastRow[TableCols] = {}; // the row of the latest successful lookup
+
+private:
+    void LoadTable();
+    double RowIndex(int ByPressure, double value) const;
+};

@@ -1,0 +1,275 @@
+#include "TestSupport.h"
+#include "nozzle/Exit.h"
+#include "nozzle/Expansion.h"
+#include "nozzle/Throat.h"
+#include "units/CalcErrors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RealTable : public testing::Test
+{
+protected:
+    RealTableDir dir;
+    MessageRecorder recorder;
+    TStmData store;
+    TSatState state;
+};
+
+struct Throat
+{
+    int status = 0;
+    double pressure = 0, dryness = 0, volume = 0, massVelocity = 0;
+};
+
+Throat FindThroat(TStmData &store, double up, double dryness, double superheat, double down)
+{
+    Throat t;
+    TSatState state;
+    t.status = NozzleThroat(store, state, up, dryness, superheat, down, t.pressure, t.dryness,
+                            t.volume, t.massVelocity);
+    return t;
+}
+
+// Mass velocity of the isentropic expansion from the inlet to p, worked out independently.
+double MassVelocityAt(TStmData &store, double up, double dryness, double superheat, double p)
+{
+    TSatState s;
+    double H0, S0;
+    InletState(store, s, up, dryness, superheat, H0, S0);
+    store.GetSatState(s, 1, p);
+    const TExpansion e = ExpandIsentropic(store, H0, S0);
+    return e.Velocity / e.Volume;
+}
+
+TEST_F(RealTable, InletStateFormulas)
+{
+    double H0, S0;
+    ASSERT_EQ(InletState(store, state, 0.101418, 1, 0, H0, S0), 0);
+    EXPECT_EQ(H0, store.LastRow[ColVapEnh]);
+    EXPECT_EQ(S0, store.LastRow[ColVapEnt]);
+    InletState(store, state, 0.101418, 0, 0, H0, S0);
+    EXPECT_EQ(H0, store.LastRow[ColLiqEnh]);
+    EXPECT_EQ(S0, store.LastRow[ColLiqEnt]);
+
+    // Superheat at exactly 100 degC: 273 is added, not 273.15; the dryness is ignored.
+    InletState(store, state, store.Table[100][ColPressure], 0.5, 10, H0, S0);
+    EXPECT_EQ(state.Temp, 100);
+    EXPECT_NEAR(H0, store.Table[100][ColVapEnh] + 22, 1e-12);
+    EXPECT_NEAR(S0, store.Table[100][ColVapEnt] + 22.0 / 373, 1e-14);
+    InletState(store, state, 1, 1, -5, H0, S0);
+    EXPECT_LT(H0, store.LastRow[ColVapEnh]);
+}
+
+TEST_F(RealTable, ExpansionToInletPressureHasNoFlow)
+{
+    for (double superheat : {0.0, 50.0}) {
+        double H0, S0;
+        InletState(store, state, 1, 0.9, superheat, H0, S0);
+        const TExpansion e = ExpandIsentropic(store, H0, S0);
+        EXPECT_EQ(e.Velocity, 0) << superheat;
+        if (superheat == 0) {
+            EXPECT_NEAR(e.Dryness, 0.9, 1e-12);
+        }
+    }
+}
+
+TEST_F(RealTable, SuperheatedExpansionExtrapolatesPastDryness1)
+{
+    double H0, S0;
+    InletState(store, state, 1, 1, 100, H0, S0);
+    store.GetSatState(state, 1, 0.8);
+    const TExpansion e = ExpandIsentropic(store, H0, S0);
+    EXPECT_GT(e.Dryness, 1);
+    EXPECT_GT(e.Volume, store.LastRow[ColVapVol]);
+}
+
+TEST(MachNumber, FormulaAndErrors)
+{
+    EXPECT_DOUBLE_EQ(MachNumber(100, 1, 0.2), 100 / std::sqrt(1.035e6 * 0.2));
+    EXPECT_GT(MachNumber(1e4, 1, 0.2), 1); // not capped here
+    EXPECT_THROW(MachNumber(1, 1, -0.2), FloatingPointError);
+    EXPECT_THROW(MachNumber(1, 0, 0.2), FloatingPointError);
+}
+
+struct ChokeCase
+{
+    const char *name;
+    double up, dryness, superheat, ratio;
+};
+
+class ChokedThroat : public RealTable, public testing::WithParamInterface<ChokeCase>
+{};
+
+TEST_P(ChokedThroat, LiesAtTheCriticalRatioOneStepPastTheBest)
+{
+    const ChokeCase &c = GetParam();
+    const Throat t = FindThroat(store, c.up, c.dryness, c.superheat, 0);
+    ASSERT_EQ(t.status, 1);
+    EXPECT_NEAR(t.pressure / c.up, c.ratio, ThroatRatioTol);
+    // The outputs are those of the last point evaluated ...
+    EXPECT_NEAR(t.massVelocity, MassVelocityAt(store, c.up, c.dryness, c.superheat, t.pressure),
+                1e-9 * t.massVelocity);
+    // ... which lies just past the greatest mass velocity.
+    const double best = MassVelocityAt(store, c.up, c.dryness, c.superheat, t.pressure * 1.0001);
+    EXPECT_GE(best, t.massVelocity);
+    EXPECT_LT((best - t.massVelocity) / best, 1e-5);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inlets, ChokedThroat,
+    testing::Values(ChokeCase{"drySaturated1MPa", 1, 1, 0, 0.573},
+                    ChokeCase{"wet1MPa", 1, 0.9, 0, 0.576},
+                    ChokeCase{"superheated1MPa", 1, 1, 50, 0.572},
+                    ChokeCase{"drySaturated10MPa", 10, 1, 0, 0.594}),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(RealTable, UnchokedThroatTakesDownstreamPressure)
+{
+    const Throat choked = FindThroat(store, 1, 1, 0, 0);
+    const Throat t = FindThroat(store, 1, 1, 0, 0.8);
+    ASSERT_EQ(t.status, 1);
+    EXPECT_EQ(t.pressure, 0.8);
+    EXPECT_NEAR(t.massVelocity, MassVelocityAt(store, 1, 1, 0, 0.8), 1e-9 * t.massVelocity);
+    EXPECT_LT(t.massVelocity, choked.massVelocity);
+    // Exactly at the throat pressure the flow counts as choked.
+    const Throat at = FindThroat(store, 1, 1, 0, choked.pressure);
+    EXPECT_EQ(at.pressure, choked.pressure);
+    EXPECT_EQ(at.massVelocity, choked.massVelocity);
+}
+
+TEST_F(RealTable, EqualPressuresGiveNoFlow)
+{
+    for (double up : {0.1, 0.5, 1.0, 3.3, 10.0, 21.0}) {
+        for (double dryness : {0.0, 0.3, 0.95, 1.0}) {
+            const Throat t = FindThroat(store, up, dryness, 0, up);
+            EXPECT_EQ(t.status, 1);
+            EXPECT_EQ(t.pressure, up);
+            EXPECT_EQ(t.massVelocity, 0) << up << " " << dryness;
+        }
+        EXPECT_EQ(FindThroat(store, up, 1, 30, up).massVelocity, 0) << up;
+    }
+}
+
+TEST_F(RealTable, FirstStageLeavingTheTableEndsTheSearch)
+{
+    const double up = 0.0008; // P[0] = 0.000611: the second point lies below the table
+    const double step = up / 5;
+    const Throat t = FindThroat(store, up, 1, 0, 0);
+    EXPECT_EQ(t.status, 1);
+    EXPECT_EQ(t.pressure, (up - step) - step);
+    EXPECT_NEAR(t.massVelocity, MassVelocityAt(store, up, 1, 0, up - step), 1e-9 * t.massVelocity);
+    EXPECT_EQ(recorder.messages.size(), 1u);
+}
+
+struct NoThroatCase
+{
+    const char *name;
+    double up;
+    size_t messages;
+};
+
+class NoThroat : public RealTable, public testing::WithParamInterface<NoThroatCase>
+{};
+
+TEST_P(NoThroat, StatusZero)
+{
+    const Throat t = FindThroat(store, GetParam().up, 1, 0, 0);
+    EXPECT_EQ(t.status, 0);
+    EXPECT_EQ(recorder.messages.size(), GetParam().messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inlets, NoThroat,
+    testing::Values(NoThroatCase{"zero", 0, 0}, NoThroatCase{"negative", -1, 0},
+                    NoThroatCase{"notANumber", NAN, 0}, NoThroatCase{"aboveTable", 30, 1},
+                    NoThroatCase{"belowTable", 0.0005, 1},
+                    NoThroatCase{"justAboveFirstRow", 0.000612, 1}),
+    [](const auto &info) { return info.param.name; });
+
+class Exit : public RealTable
+{
+protected:
+    Exit() : throat(FindThroat(store, 1, 1, 0, 0)), velocity(throat.massVelocity * throat.volume) {}
+    TExitState Run(double down, double efficiency, double diameter = 10)
+    {
+        return NozzleExit(store, throat.pressure, throat.dryness, velocity, throat.massVelocity,
+                          down, efficiency, diameter);
+    }
+    Throat throat;
+    double velocity;
+};
+
+TEST_F(Exit, PartEfficiencyLiesBetweenThroatAndIsentropic)
+{
+    const TExitState real = Run(0.1, 0.9);
+    const TExitState ideal = Run(0.1, 1);
+    EXPECT_GT(real.AreaRatio, 1);
+    EXPECT_GT(real.ExitDiameter, 10);
+    EXPECT_GT(real.ExitVelocity, velocity);
+    EXPECT_LT(real.ExitVelocity, ideal.ExitVelocity);
+    EXPECT_GT(real.ExitMach, 1);
+    EXPECT_NEAR(real.ExitDiameter, std::sqrt(real.AreaRatio) * 10, 1e-12);
+}
+
+TEST_F(Exit, EfficiencyOneIsIsentropic)
+{
+    const TExitState e = Run(0.1, 1);
+    double H0, S0;
+    InletState(store, state, 1, 1, 0, H0, S0);
+    store.GetSatState(state, 1, 0.1);
+    const TExpansion direct = ExpandIsentropic(store, H0, S0);
+    EXPECT_NEAR(e.ExitDryness, direct.Dryness, 1e-9);
+    EXPECT_NEAR(e.ExitVelocity, direct.Velocity, 1e-6 * direct.Velocity);
+    EXPECT_NEAR(e.ExitKineticEnergy, e.ExitVelocity * e.ExitVelocity * 0.0005, 1e-9);
+}
+
+TEST_F(Exit, EfficiencyZeroKeepsThroatVelocity)
+{
+    const TExitState e = Run(0.1, 0);
+    EXPECT_NEAR(e.ExitVelocity, velocity, 1e-9 * velocity);
+    EXPECT_NEAR(e.ExitKineticEnergy, velocity * velocity * 0.0005, 1e-9);
+}
+
+TEST_F(Exit, AtThroatPressureTheExitIsTheThroat)
+{
+    const TExitState e = Run(throat.pressure, 0.9);
+    EXPECT_NEAR(e.AreaRatio, 1, 1e-9);
+    EXPECT_NEAR(e.ExitDiameter, 10, 1e-8);
+    EXPECT_NEAR(e.ExitVolume, throat.volume, 1e-9 * throat.volume);
+    EXPECT_NEAR(e.ExitMach, MachNumber(velocity, throat.pressure, throat.volume), 1e-9);
+    EXPECT_EQ(Run(throat.pressure, 0.9, 0).ExitDiameter, 0);
+}
+
+struct ExitErrorCase
+{
+    const char *name;
+    double down, efficiency;
+    const char *message;
+};
+
+class ExitError : public Exit, public testing::WithParamInterface<ExitErrorCase>
+{};
+
+TEST_P(ExitError, RaisedAtTheFaultyStep)
+{
+    try {
+        Run(GetParam().down, GetParam().efficiency);
+        FAIL();
+    } catch (const FloatingPointError &e) {
+        EXPECT_STREQ(e.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ExitError,
+    testing::Values(
+        ExitErrorCase{"downBelowTable", 0.0005, 0.9, "Floating point division by zero"},
+        ExitErrorCase{"efficiencyFarNegative", 0.1, -100, "Invalid floating point operation"},
+        ExitErrorCase{"efficiencyFarAbove", 0.1, 1000, "Invalid floating point operation"},
+        ExitErrorCase{"efficiencyOverflows", 0.1, 1e307, "Floating point overflow"}),
+    [](const auto &info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,248 @@
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+const RecordedMessage OutOfRange{"Out of range of Steam Tables", "Try Again?"};
+
+TSatState RowState(const TableRow &r, double temp)
+{
+    return {r[0], r[1], r[2], r[3], r[4], r[5], r[6], temp};
+}
+
+void ExpectState(const TSatState &got, const TSatState &want, double tol = 0)
+{
+    const double *g = &got.LiqVol;
+    const double *w = &want.LiqVol;
+    for (int j = 0; j < 8; ++j)
+        EXPECT_NEAR(g[j], w[j], tol * std::abs(w[j])) << "field " << j;
+}
+
+class LookupOnFixture : public testing::Test
+{
+protected:
+    LookupOnFixture() { dir.WriteRows(rows); }
+    ScopedTableDir dir;
+    std::vector<TableRow> rows = LinearRows();
+    MessageRecorder recorder;
+};
+
+struct FoundCase
+{
+    const char *name;
+    int byPressure;
+    double key;
+    double expectedTemp;
+};
+
+class LookupFound : public LookupOnFixture, public testing::WithParamInterface<FoundCase>
+{};
+
+TEST_P(LookupFound, InterpolatesRows)
+{
+    TStmData store;
+    TSatState out;
+    const FoundCase &c = GetParam();
+    EXPECT_EQ(store.GetSatState(out, c.byPressure, c.key), 0);
+    const int r = static_cast<int>(c.expectedTemp);
+    const double f = c.expectedTemp - r;
+    TableRow mid;
+    for (int j = 0; j < TableCols; ++j)
+        mid[j] = rows[r][j] + f * (rows[r + 1][j] - rows[r][j]);
+    ExpectState(out, RowState(mid, c.expectedTemp), RelTight);
+    EXPECT_EQ(out.Temp, c.expectedTemp);
+    EXPECT_TRUE(std::equal(mid.begin(), mid.end(), store.LastRow,
+                           [](double a, double b) { return std::abs(a - b) <= RelTight * std::abs(a); }));
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LookupFound,
+    testing::Values(FoundCase{"temperatureZero", 0, 0, 0},
+                    FoundCase{"temperatureHundred", 0, 100, 100},
+                    FoundCase{"temperatureNearTop", 0, 373.999, 373.999},
+                    FoundCase{"pressureOfRow150", 1, 151, 150},
+                    FoundCase{"pressureHalfway", 1, 21.5, 20.5},
+                    FoundCase{"pressureOfRowZero", 1, 1, 0},
+                    FoundCase{"pressureOfRow373", 1, 374, 373}),
+    [](const auto &info) { return info.param.name; });
+
+struct MissCase
+{
+    const char *name;
+    int byPressure;
+    double key;
+};
+
+class LookupOutOfRange : public LookupOnFixture, public testing::WithParamInterface<MissCase>
+{};
+
+TEST_P(LookupOutOfRange, MessageZerosAndKeepsLastRow)
+{
+    TStmData store;
+    TSatState out;
+    ASSERT_EQ(store.GetSatState(out, 0, 50), 0);
+    double before[TableCols];
+    std::memcpy(before, store.LastRow, sizeof before);
+    recorder.messages.clear();
+
+    EXPECT_EQ(store.GetSatState(out, GetParam().byPressure, GetParam().key), 1);
+    ExpectState(out, TSatState{});
+    EXPECT_EQ(std::memcmp(before, store.LastRow, sizeof before), 0);
+    EXPECT_EQ(recorder.messages, std::vector<RecordedMessage>{OutOfRange});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LookupOutOfRange,
+    testing::Values(MissCase{"temperatureLastRow", 0, 374}, MissCase{"temperatureAbove", 0, 374.5},
+                    MissCase{"temperatureBelow", 0, -0.5},
+                    MissCase{"temperatureNotANumber", 0, NAN},
+                    MissCase{"pressureBelowRowZero", 1, 0.5},
+                    MissCase{"pressureOfLastRow", 1, 375},
+                    MissCase{"pressureAboveTable", 1, 1000}),
+    [](const auto &info) { return info.param.name; });
+
+TEST_F(LookupOnFixture, PressureOfZeroOrBelowIsTheFloorSilently)
+{
+    rows[0][ColPressure] = 0.0005; // below the floor, as water at 0 degC
+    dir.WriteRows(rows);
+    TStmData store;
+    for (double p : {0.0, -3.0}) {
+        TSatState out;
+        EXPECT_EQ(store.GetSatState(out, 1, p), 0);
+        EXPECT_DOUBLE_EQ(out.Pressure, PressureFloor);
+        EXPECT_NEAR(out.Temp, (0.0007 - 0.0005) / (2 - 0.0005), 1e-15);
+    }
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+TEST_F(LookupOnFixture, NewStoreHasZeroLastRow)
+{
+    TStmData store;
+    EXPECT_TRUE(std::all_of(std::begin(store.LastRow), std::end(store.LastRow),
+                            [](double v) { return v == 0; }));
+}
+
+// The search stops at the last row whatever its pressure, so only there can a bracket fail to
+// rise: a short file's zero rows, or a damaged last row.
+TEST_F(LookupOnFixture, TopBracketThatDoesNotRiseIsOutOfRange)
+{
+    for (double top : {rows[373][ColPressure], rows[373][ColPressure] - 1, 0.0, double(NAN)}) {
+        rows[374][ColPressure] = top;
+        dir.WriteRows(rows);
+        TStmData store;
+        TSatState out;
+        EXPECT_EQ(store.GetSatState(out, 1, rows[373][ColPressure] + 0.5), 1) << top;
+    }
+    EXPECT_EQ(recorder.messages.size(), 4u);
+}
+
+TEST_F(LookupOnFixture, ShortFileIsOutOfRangeAboveItsRows)
+{
+    rows.resize(100);
+    dir.WriteRows(rows);
+    TStmData store;
+    TSatState out;
+    EXPECT_EQ(store.GetSatState(out, 1, 50.5), 0);
+    EXPECT_EQ(store.GetSatState(out, 1, 150), 1);
+    EXPECT_EQ(store.GetSatState(out, 0, 150), 0); // zero rows interpolate to zeros
+    EXPECT_EQ(out.LiqEnh, 0);
+}
+
+TEST_F(LookupOnFixture, EachStoreReadsTheFileAfresh)
+{
+    TSatState first, second;
+    TStmData().GetSatState(first, 0, 10);
+    rows[10][ColLiqEnh] = 999;
+    dir.WriteRows(rows);
+    TStmData().GetSatState(second, 0, 10);
+    EXPECT_EQ(first.LiqEnh, 40);
+    EXPECT_EQ(second.LiqEnh, 999);
+}
+
+class FileSize : public testing::TestWithParam<std::size_t>
+{};
+
+TEST_P(FileSize, TableHoldsTheFirstBytesAndZerosAfter)
+{
+    ScopedTableDir dir;
+    std::string bytes = ReadRealTable();
+    bytes += std::string(9000, '\x7f'); // what lies past the table must not count
+    bytes.resize(GetParam());
+    dir.WriteBytes(bytes);
+    TStmData store;
+    const auto *table = reinterpret_cast<const unsigned char *>(store.Table);
+    const std::size_t kept = std::min<std::size_t>(GetParam(), sizeof store.Table);
+    EXPECT_EQ(std::memcmp(table, bytes.data(), kept), 0);
+    EXPECT_TRUE(std::all_of(table + kept, table + sizeof store.Table,
+                            [](unsigned char b) { return b == 0; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, FileSize, testing::Values(0, 5600, 20000, 21000, 30000),
+                         [](const auto &info) { return "bytes" + std::to_string(info.param); });
+
+TEST(FileSize, TwentyThousandBytesKeepRow357LiqVolOnly)
+{
+    ScopedTableDir dir;
+    dir.WriteBytes(ReadRealTable().substr(0, 20000));
+    TStmData store;
+    EXPECT_GT(store.Table[357][ColLiqVol], 0);
+    for (int j = 1; j < TableCols; ++j)
+        EXPECT_EQ(store.Table[357][j], 0);
+    EXPECT_GT(store.Table[356][ColPressure], 0);
+}
+
+TEST(MissingFile, ShowsMessageAndEndsWithStatusOne)
+{
+    ScopedTableDir dir; // holds no table
+    EXPECT_EXIT(
+        {
+            SetMessageService([](const std::string &text, const std::string &caption) {
+                std::fprintf(stderr, "[%s|%s]", caption.c_str(), text.c_str());
+            });
+            TStmData store;
+        },
+        testing::ExitedWithCode(1), "\\[Message\\|Failed to open steam file, 'binpstm.bin'\\]");
+}
+
+class RealTable : public testing::Test
+{
+protected:
+    RealTableDir dir;
+    MessageRecorder recorder;
+};
+
+TEST_F(RealTable, RowsAreReturnedExactly)
+{
+    TStmData store;
+    for (int k : {0, 100, 150, 373}) {
+        TSatState out;
+        ASSERT_EQ(store.GetSatState(out, 0, k), 0);
+        const double *row = store.Table[k];
+        ExpectState(out, {row[0], row[1], row[2], row[3], row[4], row[5], row[6], double(k)});
+        TSatState byPressure;
+        ASSERT_EQ(store.GetSatState(byPressure, 1, row[ColPressure]), 0);
+        EXPECT_EQ(byPressure.Temp, k);
+    }
+    TSatState top;
+    ASSERT_EQ(store.GetSatState(top, 0, 373.999), 0);
+    EXPECT_NEAR(top.Pressure,
+                store.Table[373][6] + 0.999 * (store.Table[374][6] - store.Table[373][6]), 1e-12);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+TEST_F(RealTable, FileIsTheSteamTable)
+{
+    const std::string bytes = ReadRealTable();
+    ASSERT_EQ(bytes.size(), 21000u);
+    TStmData store;
+    for (int k = 1; k < TableRows; ++k)
+        EXPECT_GT(store.Table[k][ColPressure], store.Table[k - 1][ColPressure]) << "row " << k;
+    EXPECT_NEAR(store.Table[100][ColPressure], 0.101418, 1e-6); // boiling at 1 atm
+    EXPECT_NEAR(store.Table[100][ColVapEnh] - store.Table[100][ColLiqEnh], 2256.4, 0.5);
+}
+
+} // namespace

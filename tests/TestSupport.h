@@ -1,0 +1,102 @@
+#pragma once
+
+#include "steam/MessageService.h"
+#include "steam/StmData.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+inline constexpr double RelTight = 1e-12;  // same arithmetic, different order
+inline constexpr double ThroatRatioTol = 0.003;
+
+using TableRow = std::array<double, TableCols>;
+
+struct RecordedMessage
+{
+    std::string text;
+    std::string caption;
+    bool operator==(const RecordedMessage &) const = default;
+};
+
+// Replaces the modal message box with a list for the life of the object.
+class MessageRecorder
+{
+public:
+    MessageRecorder()
+    {
+        SetMessageService([this](const std::string &text, const std::string &caption) {
+            messages.push_back({text, caption});
+        });
+    }
+    ~MessageRecorder() { SetMessageService(nullptr); }
+    std::vector<RecordedMessage> messages;
+};
+
+// Runs the test in a folder of its own, where the store finds BINPSTM.BIN.
+class ScopedTableDir
+{
+public:
+    ScopedTableDir()
+        : m_old(std::filesystem::current_path())
+        , m_dir(std::filesystem::temp_directory_path()
+                / ("calderix-test-" + std::to_string(::getpid()) + "-" + std::to_string(++s_count)))
+    {
+        std::filesystem::create_directories(m_dir);
+        std::filesystem::current_path(m_dir);
+    }
+    ~ScopedTableDir()
+    {
+        std::filesystem::current_path(m_old);
+        std::filesystem::remove_all(m_dir);
+    }
+    void WriteBytes(const std::string &bytes) const
+    {
+        std::ofstream(m_dir / "BINPSTM.BIN", std::ios::binary) << bytes;
+    }
+    void WriteRows(const std::vector<TableRow> &rows) const
+    {
+        WriteBytes(std::string(reinterpret_cast<const char *>(rows.data()),
+                               rows.size() * sizeof(TableRow)));
+    }
+    void CopyRealTable() const
+    {
+        std::filesystem::copy_file(CALDERIX_DATA_FILE, m_dir / "BINPSTM.BIN",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    const std::filesystem::path &path() const { return m_dir; }
+
+private:
+    inline static int s_count = 0;
+    std::filesystem::path m_old;
+    std::filesystem::path m_dir;
+};
+
+// A folder holding a copy of the committed table.
+class RealTableDir : public ScopedTableDir
+{
+public:
+    RealTableDir() { CopyRealTable(); }
+};
+
+inline std::string ReadRealTable()
+{
+    std::ifstream in(CALDERIX_DATA_FILE, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A linear table: row k has pressure 1 + k (MPa) and values that are simple in k, so that
+// interpolated results can be worked by hand.
+inline std::vector<TableRow> LinearRows()
+{
+    std::vector<TableRow> rows(TableRows);
+    for (int k = 0; k < TableRows; ++k)
+        rows[k] = {0.001 + k * 1e-6, 2.0 - k * 0.005, 4.0 * k, 2500.0 + k, 0.01 * k,
+                   9.0 - 0.01 * k, 1.0 + k};
+    return rows;
+}

@@ -1,0 +1,77 @@
+#include "Units.h"
+
+#include "CheckedMath.h"
+
+// Divisions by a constant are multiplications by its reciprocal in extended precision; a
+// result beyond the double range is an overflow, as when an extended value is stored.
+namespace {
+constexpr long double InvPsiPerMPa = 1.0L / 145;
+constexpr long double InvNine = 1.0L / 9;
+constexpr long double InvFive = 1.0L / 5;
+constexpr long double InvMmPerInch = 0.039370078740157482516L;
+} // namespace
+
+double PsigToMPa(double p)
+{
+    return Checked::Store((p + static_cast<long double>(AtmosphericPsi)) * InvPsiPerMPa);
+}
+
+double MPaToPsig(double p)
+{
+    return Checked::Store(static_cast<long double>(p) * PsiPerMPa - AtmosphericPsi);
+}
+
+double FToC(double t)
+{
+    return Checked::Store((t - 32.0L) * 5 * InvNine);
+}
+
+double CToF(double t)
+{
+    return Checked::Store(static_cast<long double>(t) * 9 * InvFive + 32);
+}
+
+double FDiffToK(double dt)
+{
+    return Checked::Store(static_cast<long double>(dt) * 5 * InvNine);
+}
+
+double ToImperialVolume(double v)
+{
+    return Checked::Store(static_cast<long double>(v) * VolumeFactor);
+}
+
+double ToImperialEnergy(double h)
+{
+    return Checked::Store(static_cast<long double>(h) * EnergyFactor);
+}
+
+double ToImperialEntropy(double s)
+{
+    return Checked::Store(static_cast<long double>(s) * EntropyFactor);
+}
+
+double ToImperialVelocity(double q)
+{
+    return Checked::Store(static_cast<long double>(q) * VelocityFactor);
+}
+
+double ToImperialMassFlow(double m)
+{
+    return Checked::Store(static_cast<long double>(m) * PoundsPerKg * SecondsPerHour);
+}
+
+double ToImperialMassVelocity(double g)
+{
+    return Checked::Store(static_cast<long double>(g) * MassVelocityFactor * SecondsPerHour);
+}
+
+double InchesToMm(double d)
+{
+    return Checked::Store(static_cast<long double>(d) * MmPerInch);
+}
+
+double MmToInches(double d)
+{
+    return Checked::Store(static_cast<long double>(d) * InvMmPerInch);
+}
