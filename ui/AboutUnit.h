@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDialog>
+
+class TAboutForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TAboutForm();
+};

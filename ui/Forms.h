@@ -1,0 +1,23 @@
+#pragma once
+
+// The seven windows, created once at start-up in this order and alive until the program ends.
+
+class TMainForm;
+class TStTabForm;
+class TPipeForm;
+class TNozConForm;
+class TRefForm;
+class TAboutForm;
+class TNozDivForm;
+
+extern TMainForm *MainForm;
+extern TStTabForm *StTabForm;
+extern TPipeForm *PipeForm;
+extern TNozConForm *NozConForm;
+extern TRefForm *RefForm;
+extern TAboutForm *AboutForm;
+extern TNozDivForm *NozDivForm;
+
+// Creates the windows, all hidden; reads no file.
+void CreateForms();
+void DestroyForms();

@@ -1,0 +1,2 @@
+#include "NozConUnit.h"
+TNozConForm::TNozConForm() : QWidget(nullptr, Qt::Window) {}

@@ -1,0 +1,2 @@
+#include "NozDivUnit.h"
+TNozDivForm::TNozDivForm() {}

@@ -1,0 +1,194 @@
+#include "Pictures.h"
+
+#include "Design.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <functional>
+
+namespace Pictures {
+namespace {
+
+using namespace Design;
+
+// Renders a drawing made in design coordinates at the screen's scale.
+QPixmap Render(int w, int h, const std::function<void(QPainter &)> &draw)
+{
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const qreal scale = Px(1000) / 1000.0; // logical pixels per design pixel
+    QPixmap pixmap(qCeil(w * scale * ratio), qCeil(h * scale * ratio));
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    draw(p);
+    return pixmap;
+}
+
+void Text(QPainter &p, const QRectF &box, const QString &text, int pixels)
+{
+    QFont font(SansFamily);
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Black);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+void Bubbles(QPainter &p, const QList<QRectF> &bubbles)
+{
+    p.setPen(QPen(Navy, 0.8));
+    p.setBrush(White);
+    for (const QRectF &b : bubbles)
+        p.drawEllipse(b);
+}
+
+void Spray(QPainter &p, qreal x, qreal y)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(Aqua.darker(130));
+    for (int i = 0; i < 7; ++i)
+        p.drawEllipse(QPointF(x + 3 + (i % 3) * 3.5, y - 6 + i * 2.0), 1.1, 1.1);
+}
+
+void NozzleOutline(QPainter &p, const QPolygonF &upper)
+{
+    QPolygonF shape = upper;
+    for (int i = upper.size() - 1; i >= 0; --i)
+        shape << QPointF(upper[i].x(), 2 * 38 - upper[i].y());
+    p.setPen(QPen(Black, 1));
+    p.setBrush(Aqua);
+    p.drawPolygon(shape);
+}
+
+// A section through a nozzle: wall outline, centre line, and diameter arrows with letters.
+void Section(QPainter &p, const QPolygonF &upper, qreal axis,
+             const QList<std::pair<qreal, QString>> &diameters)
+{
+    QPolygonF lower;
+    for (const QPointF &pt : upper)
+        lower << QPointF(pt.x(), 2 * axis - pt.y());
+    QPolygonF body = upper;
+    for (int i = lower.size() - 1; i >= 0; --i)
+        body << lower[i];
+    p.setPen(Qt::NoPen);
+    p.setBrush(Silver);
+    p.drawPolygon(body);
+    p.setPen(QPen(Black, 2));
+    p.drawPolyline(upper);
+    p.drawPolyline(lower);
+    p.setPen(QPen(Blue, 1, Qt::DashDotLine));
+    p.drawLine(QPointF(upper.first().x() - 10, axis), QPointF(upper.last().x() + 10, axis));
+
+    QFont font(SansFamily);
+    font.setPixelSize(16);
+    font.setBold(true);
+    p.setFont(font);
+    for (const auto &[x, letter] : diameters) {
+        qreal half = 0;
+        for (int i = 1; i < upper.size(); ++i)
+            if (upper[i - 1].x() <= x && x <= upper[i].x()) {
+                const qreal t = (x - upper[i - 1].x()) / (upper[i].x() - upper[i - 1].x());
+                half = axis - (upper[i - 1].y() + t * (upper[i].y() - upper[i - 1].y()));
+            }
+        const QPointF top(x, axis - half + 3), bottom(x, axis + half - 3);
+        p.setPen(QPen(Red, 1.5));
+        p.drawLine(top, bottom);
+        p.setBrush(Red);
+        p.drawPolygon(QPolygonF{top, top + QPointF(-4, 8), top + QPointF(4, 8)});
+        p.drawPolygon(QPolygonF{bottom, bottom + QPointF(-4, -8), bottom + QPointF(4, -8)});
+        p.setPen(Black);
+        p.drawText(QPointF(x + 6, axis - 8), letter);
+    }
+}
+
+} // namespace
+
+QIcon AppIcon()
+{
+    return QIcon(Render(32, 32, [](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 32, 32), Aqua);
+        p.setPen(QPen(Black, 1));
+        p.setBrush(Yellow);
+        p.drawRoundedRect(QRectF(7, 15, 18, 13), 3, 3);
+        p.fillRect(QRectF(5, 27, 22, 4), Black);
+        Bubbles(p, {{13, 9, 5, 5}, {17, 4, 4, 4}, {12, 1, 3, 3}, {19, 11, 3, 3}});
+    }));
+}
+
+QPixmap SteamTables()
+{
+    return Render(60, 60, [](QPainter &p) {
+        Text(p, QRectF(0, 0, 60, 14), QStringLiteral("Steam"), 11);
+        Text(p, QRectF(0, 46, 60, 14), QStringLiteral("Tables"), 11);
+        p.setPen(QPen(Black, 1.2));
+        p.drawLine(QPointF(10, 14), QPointF(10, 44));
+        p.drawLine(QPointF(10, 44), QPointF(52, 44));
+        QPainterPath dome(QPointF(13, 44));
+        dome.cubicTo(QPointF(18, 10), QPointF(36, 10), QPointF(48, 44));
+        p.setBrush(Aqua);
+        p.setPen(QPen(Teal, 1.2));
+        p.drawPath(dome);
+    });
+}
+
+QPixmap ConvergentNozzleButton()
+{
+    return Render(60, 60, [](QPainter &p) {
+        Text(p, QRectF(0, 2, 60, 14), QStringLiteral("Nozzle"), 11);
+        NozzleOutline(p, {{6, 24}, {20, 24}, {38, 34}, {42, 34}});
+        Spray(p, 42, 38);
+    });
+}
+
+QPixmap DivergentNozzleButton()
+{
+    return Render(60, 60, [](QPainter &p) {
+        Text(p, QRectF(0, 2, 60, 14), QStringLiteral("Nozzle"), 11);
+        NozzleOutline(p, {{3, 25}, {12, 25}, {24, 34}, {28, 34}, {44, 29}});
+        Spray(p, 44, 38);
+    });
+}
+
+QPixmap PipeButton()
+{
+    return Render(60, 60, [](QPainter &p) {
+        Text(p, QRectF(0, 2, 60, 14), QStringLiteral("Pipe"), 11);
+        p.setPen(QPen(Black, 1));
+        p.setBrush(Aqua);
+        p.drawRoundedRect(QRectF(4, 22, 16, 30), 4, 4);
+        p.drawRect(QRectF(20, 33, 34, 7));
+        p.setPen(QPen(Black, 1.5));
+        p.drawLine(QPointF(34, 29), QPointF(31, 44));
+        p.drawLine(QPointF(38, 29), QPointF(35, 44));
+    });
+}
+
+QPixmap ReferencesIcon()
+{
+    return Render(32, 32, [](QPainter &p) {
+        p.fillRect(QRectF(0, 0, 32, 32), Aqua);
+        Bubbles(p, {{3, 25, 3, 3}, {8, 19, 4, 4}, {13, 13, 5, 5}, {19, 6, 7, 7}});
+    });
+}
+
+QPixmap ConvergentSection()
+{
+    return Render(200, 200, [](QPainter &p) {
+        Section(p, {{15, 30}, {60, 30}, {140, 78}, {185, 78}}, 100, {{165, QStringLiteral("d")}});
+    });
+}
+
+QPixmap DivergentSection()
+{
+    return Render(500, 200, [](QPainter &p) {
+        Section(p, {{15, 25}, {80, 25}, {200, 80}, {240, 80}, {485, 35}}, 100,
+                {{220, QStringLiteral("d")}, {470, QStringLiteral("D")}});
+    });
+}
+
+} // namespace Pictures

@@ -1,0 +1,19 @@
+#include "PipeUnit.h"
+
+#include "Design.h"
+
+#include <QLabel>
+
+using namespace Design;
+
+TPipeForm::TPipeForm()
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("PipeForm"));
+    setWindowTitle(QStringLiteral("Compressible Flow through Pipes  (Isothermal)"));
+    resize(Px(688), Px(446)); // an outer size of 696 x 480 less the frame
+    QLabel *label = Label(this, "Label1", QStringLiteral("Not yet implemented"), 128, 184,
+                          Font(33, true, DisplayFamily), Black, 349, 40);
+    label->setAlignment(Qt::AlignCenter);
+    move(Px(234), Px(111));
+}

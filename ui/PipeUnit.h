@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QWidget>
+
+class TPipeForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TPipeForm();
+};

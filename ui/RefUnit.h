@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QDialog>
+
+class TRefForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TRefForm();
+};

@@ -1,0 +1,69 @@
+#include "Services.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace {
+
+ErrorDisplay &CurrentErrorDisplay()
+{
+    static ErrorDisplay display;
+    return display;
+}
+
+std::string &Separator()
+{
+    static std::string separator = ".";
+    return separator;
+}
+
+QWidget *DialogParent(QWidget *preferred)
+{
+    if (preferred && preferred->isVisible())
+        return preferred;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+QString ErrorText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void SetErrorDisplay(ErrorDisplay display)
+{
+    CurrentErrorDisplay() = std::move(display);
+}
+
+void ShowError(QWidget *parent, const QString &message)
+{
+    if (CurrentErrorDisplay()) {
+        CurrentErrorDisplay()(parent, message);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Calderix"), ErrorText(message),
+                    QMessageBox::Ok, DialogParent(parent));
+    box.exec();
+}
+
+void ShowMessageBox(const std::string &text, const std::string &caption)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                    QString::fromStdString(text), QMessageBox::Ok, DialogParent(nullptr));
+    box.exec();
+}
+
+const std::string &DecimalSeparator()
+{
+    return Separator();
+}
+
+void RefreshDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    Separator() = point.isEmpty() ? std::string(".") : QString(point.front()).toStdString();
+}

@@ -1,0 +1,224 @@
+#include "StTabUnit.h"
+
+#include "Design.h"
+#include "RadioGroup.h"
+#include "Services.h"
+#include "steam/StmData.h"
+#include "units/NumberText.h"
+#include "units/Units.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+using namespace Design;
+
+namespace {
+
+struct ResultRow
+{
+    const char *caption;
+    const char *valueName;
+    const char *unitName;
+    const char *siUnit;
+    const char *imperialUnit;
+};
+
+// In the order of the TSatState fields.
+const ResultRow ResultRows[] = {
+    {"Specific Volume (Liq)", "lblLiqVol", "lblRes1", "cu.m/kg", "cu.ft/lb"},
+    {"Specific Volume (Vap)", "lblVapVol", "lblRes2", "cu.m/kg", "cu.ft/lb"},
+    {"Specific Enthalpy (Liq)", "lblLiqEnh", "lblRes3", "kJ/kg", "Btu/lb"},
+    {"Specific Enthalpy (Vap)", "lblVapEnh", "lblRes4", "kJ/kg", "Btu/lb"},
+    {"Specific Entropy (Liq)", "lblLiqEnt", "lblRes5", "kJ/kg K", "Btu/lb R"},
+    {"Specific Entropy (Vap)", "lblVapEnt", "lblRes6", "kJ/kg K", "Btu/lb R"},
+    {"Pressure", "lblPressure", "lblRes7", "MPascal", "psig"},
+    {"Temperature", "lblTemp", "lblRes8", "deg.C", "deg.F"},
+};
+
+std::array<double, 8> ImperialValues(const TSatState &s)
+{
+    return {ToImperialVolume(s.LiqVol), ToImperialVolume(s.VapVol), ToImperialEnergy(s.LiqEnh),
+            ToImperialEnergy(s.VapEnh), ToImperialEntropy(s.LiqEnt), ToImperialEntropy(s.VapEnt),
+            MPaToPsig(s.Pressure),      CToF(s.Temp)};
+}
+
+std::array<double, 8> SiValues(const TSatState &s)
+{
+    return {s.LiqVol, s.VapVol, s.LiqEnh, s.VapEnh, s.LiqEnt, s.VapEnt, s.Pressure, s.Temp};
+}
+
+QPushButton *Button(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(Font(13, true));
+    button->setGeometry(place);
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+TStTabForm::TStTabForm()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("StTabForm"));
+    setWindowTitle(QStringLiteral("Steam Tables (Saturated steam)"));
+    setFixedSize(Px(524), Px(391));
+    setFont(Font(13));
+    createInputs();
+    createResultRows();
+    setTabOrder(btGetProp, Value);
+    setTabOrder(Value, RadioGroup1->Item(0));
+    setTabOrder(RadioGroup1->Item(0), RadioGroup1->Item(1));
+    setTabOrder(RadioGroup1->Item(1), RadioGroup2->Item(0));
+    setTabOrder(RadioGroup2->Item(0), RadioGroup2->Item(1));
+    setTabOrder(RadioGroup2->Item(1), btClose);
+    setEnabled(false); // the main window enables it when it shows it
+}
+
+void TStTabForm::createInputs()
+{
+    RadioGroup1 = new RadioGroup(this, "RadioGroup1", QStringLiteral("Units System"),
+                                 {QStringLiteral("Imperial"), QStringLiteral("S.I.")});
+    RadioGroup1->setGeometry(Rect(16, 24, 137, 97));
+    RadioGroup1->setFont(Font(13, true));
+    RadioGroup1->setToolTip(QStringLiteral("Select Units System"));
+    RadioGroup1->OnChosen([this](int) { Guarded(this, [this] { RadioGroup1Click(); }); });
+
+    RadioGroup2 = new RadioGroup(this, "RadioGroup2", QString(),
+                                 {QStringLiteral("Temperature "), QStringLiteral("Pressure")});
+    RadioGroup2->setGeometry(Rect(16, 144, 137, 105));
+    RadioGroup2->setFont(Font(13, true));
+    RadioGroup2->setToolTip(QStringLiteral("Select Temperature OR Pressure"));
+    RadioGroup2->setAccessibleName(QStringLiteral("Select Temperature OR Pressure"));
+    RadioGroup2->setEnabled(false);
+    RadioGroup2->OnEnter([this] { Guarded(this, [this] { RadioGroup2Enter(); }); });
+    // A screen reader can choose an item without moving the focus there; the entry must open
+    // all the same, as it does when the focus enters first.
+    RadioGroup2->OnChosen([this](int) {
+        Guarded(this, [this] {
+            RadioGroup2Enter();
+            RadioGroup2Click();
+        });
+    });
+
+    lblEnter = Label(this, "lblEnter", QString(), 32, 296, Font(13, true), Black, 160, 20);
+    DescribeValue(lblEnter, QStringLiteral("Prompt"));
+    lblUnits = Label(this, "lblUnits", QString(), 48, 320, Font(13, true), Black, 140, 20);
+    DescribeValue(lblUnits, QStringLiteral("Value units"));
+
+    Value = new QLineEdit(this);
+    Value->setObjectName(QStringLiteral("Value"));
+    Value->setGeometry(Rect(32, 344, 121, 24));
+    Value->setAccessibleName(QStringLiteral("Value"));
+    SetBackground(Value, palette().color(QPalette::Window));
+    Value->setEnabled(false);
+    connect(Value, &QLineEdit::textChanged, this, [this] { Guarded(this, [this] { ValueChange(); }); });
+
+    btGetProp = Button(this, "btGetProp", QStringLiteral("Get Properties"), Rect(200, 344, 121, 25));
+    btGetProp->setEnabled(false);
+    connect(btGetProp, &QPushButton::clicked, this, &TStTabForm::btGetPropClick);
+    btClose = Button(this, "btClose", QStringLiteral("Close"), Rect(400, 344, 75, 25));
+    connect(btClose, &QPushButton::clicked, this, &TStTabForm::btCloseClick);
+}
+
+void TStTabForm::createResultRows()
+{
+    for (int row = 0; row < Rows; ++row) {
+        const ResultRow &r = ResultRows[row];
+        const int y = 48 + 32 * row;
+        const QString caption = QString::fromLatin1(r.caption);
+        Label(this, QStringLiteral("Label%1").arg(row + 1).toLatin1().constData(), caption, 200,
+              y, Font(13, true), Teal);
+        m_values[row] = Label(this, r.valueName, QString(), 376, y, Font(13, true), Black, 72, 20);
+        DescribeValue(m_values[row], caption);
+        m_units[row] = Label(this, r.unitName, QString(), 448, y, Font(13, true), Teal, 76, 20);
+        DescribeValue(m_units[row], caption + QStringLiteral(" units"));
+    }
+}
+
+void TStTabForm::setPrompt(const QString &prompt, const QString &units)
+{
+    lblEnter->setText(prompt);
+    lblUnits->setText(units);
+    Value->setAccessibleName(prompt.isEmpty() ? QStringLiteral("Value") : prompt);
+}
+
+void TStTabForm::RadioGroup1Click()
+{
+    for (QLabel *value : m_values)
+        value->clear();
+    IsSI = RadioGroup1->ItemIndex() == 0 ? 0 : 1;
+    RadioGroup2->setEnabled(true);
+}
+
+void TStTabForm::RadioGroup2Click()
+{
+    if (RadioGroup2->ItemIndex() == 0) {
+        setPrompt(QStringLiteral("Enter Temperature"),
+                  IsSI ? QStringLiteral("deg.C") : QStringLiteral("deg.F"));
+        ByPressure = 0;
+    } else {
+        setPrompt(QStringLiteral("Enter Pressure"),
+                  IsSI ? QStringLiteral("MPascal") : QStringLiteral("psig"));
+        ByPressure = 1;
+    }
+}
+
+void TStTabForm::RadioGroup2Enter()
+{
+    Value->setEnabled(true);
+}
+
+void TStTabForm::ValueChange()
+{
+    btGetProp->setEnabled(true);
+}
+
+void TStTabForm::btCloseClick()
+{
+    close();
+}
+
+void TStTabForm::btGetPropClick()
+{
+    Guarded(this, [this] {
+        const auto store = std::make_unique<TStmData>();
+        writeResultUnits();
+        double key = ParseNumber(FieldText(Value->text().toStdString()), DecimalSeparator());
+        if (!IsSI)
+            key = ByPressure ? PsigToMPa(key) : FToC(key);
+        TSatState state;
+        store->GetSatState(state, ByPressure, key); // out of range: its message, then zeros
+        const std::array<double, 8> shown = IsSI ? SiValues(state) : ImperialValues(state);
+        for (int row = 0; row < Rows; ++row)
+            m_values[row]->setText(
+                QString::fromStdString(FormatGeneral(shown[row], 4, DecimalSeparator())));
+        resetInputs();
+    });
+}
+
+void TStTabForm::writeResultUnits()
+{
+    for (int row = 0; row < Rows; ++row)
+        m_units[row]->setText(QString::fromLatin1(IsSI ? ResultRows[row].siUnit
+                                                       : ResultRows[row].imperialUnit));
+}
+
+// Back to the choice of units; the button is disabled after the entry is emptied (which
+// enables it), so that it ends disabled.
+void TStTabForm::resetInputs()
+{
+    setPrompt(QString(), QString());
+    Value->clear();
+    RadioGroup2->setEnabled(false);
+    RadioGroup1->ClearChoice();
+    RadioGroup2->ClearChoice();
+    btGetProp->setEnabled(false);
+    Value->setEnabled(false);
+}

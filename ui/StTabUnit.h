@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RadioGroup;
+
+// Saturated-steam properties by temperature or by pressure, in either unit system.
+class TStTabForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TStTabForm();
+
+    void RadioGroup1Click();
+    void RadioGroup2Click();
+    void RadioGroup2Enter();
+    void ValueChange();
+    void btGetPropClick();
+    void btCloseClick();
+
+    int IsSI = 0;
+    int ByPressure = 0;
+
+private:
+    void createInputs();
+    void createResultRows();
+    void setPrompt(const QString &prompt, const QString &units);
+    void writeResultUnits();
+    void resetInputs();
+
+    static constexpr int Rows = 8;
+    QPushButton *btGetProp;
+    QLineEdit *Value;
+    std::array<QLabel *, Rows> m_values; // lblLiqVol .. lblTemp
+    std::array<QLabel *, Rows> m_units;  // lblRes1 .. lblRes8
+    QLabel *lblEnter;
+    QLabel *lblUnits;
+    RadioGroup *RadioGroup1;
+    RadioGroup *RadioGroup2;
+    QPushButton *btClose;
+};
