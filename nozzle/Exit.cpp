@@ -1,6 +1,7 @@
 #include "Exit.h"
 
 #include "Expansion.h"
+#include "Flow.h"
 #include "units/CheckedMath.h"
 
 using Checked::Div;
@@ -41,7 +42,7 @@ TExitState NozzleExit(TStmData &store, double ThroatPressure, double ThroatDryne
     out.ExitVolume = Mix(sat.LiqVol, sat.VapVol, out.ExitDryness);
     out.ExitMassVelocity = Store(Div(out.ExitVelocity, out.ExitVolume));
     out.AreaRatio = Store(Div(MassVelocity, out.ExitMassVelocity));
-    out.ExitKineticEnergy = Store(static_cast<LD>(out.ExitVelocity) * out.ExitVelocity * 0.0005L);
+    out.ExitKineticEnergy = KineticEnergy(out.ExitVelocity);
     out.ExitMach = MachNumber(out.ExitVelocity, DownPressure, out.ExitVolume);
     out.ExitDiameter = Store(Sqrt(out.AreaRatio) * ThroatDiameter);
     return out;

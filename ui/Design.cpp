@@ -58,7 +58,9 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, int x, int
     label->setFont(font);
     SetTextColor(label, color);
     if (w > 0) {
-        label->setGeometry(Rect(x, y, w, h));
+        // Our fonts run wider than the design's: a caption never clips its text.
+        const int width = text.isEmpty() ? Px(w) : qMax(Px(w), label->sizeHint().width());
+        label->setGeometry(Px(x), Px(y), width, Px(h));
     } else {
         label->move(Px(x), Px(y));
         label->adjustSize();

@@ -1,0 +1,54 @@
+#include "NozzleControls.h"
+
+#include "Design.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Design;
+
+namespace NozzleControls {
+
+namespace {
+constexpr int ValueWidth = 96;
+constexpr int UnitWidth = 96;
+constexpr int LabelHeight = 20;
+constexpr int EditHeight = 24;
+} // namespace
+
+QWidget *Create(QWidget *parent, const Spec &s)
+{
+    QFont font = Font(s.pixels, s.bold);
+    font.setUnderline(s.underline);
+    const QString text = QString::fromUtf8(s.text);
+    if (s.kind == Kind::Edit) {
+        auto *edit = new QLineEdit(parent);
+        edit->setObjectName(QString::fromLatin1(s.name));
+        edit->setFont(font);
+        edit->setGeometry(Rect(s.x, s.y, s.w, EditHeight));
+        edit->setAccessibleName(text);
+        // Inputs keep the button-face grey, enabled or not.
+        SetBackground(edit, edit->palette().color(QPalette::Button));
+        return edit;
+    }
+    if (s.kind == Kind::Caption)
+        return Label(parent, s.name, text, s.x, s.y, font, s.color, s.w, s.h);
+
+    const int w = s.w ? s.w : (s.kind == Kind::Value ? ValueWidth : UnitWidth);
+    QLabel *label = Label(parent, s.name, QString(), s.x, s.y, font, s.color, w,
+                          s.h ? s.h : LabelHeight);
+    DescribeValue(label, s.kind == Kind::Unit ? text + QStringLiteral(" units") : text);
+    return label;
+}
+
+void Place(QWidget *form, const Move &m)
+{
+    auto *widget = form->findChild<QWidget *>(QString::fromLatin1(m.name));
+    Q_ASSERT(widget);
+    const int w = m.w ? Px(m.w) : widget->width();
+    widget->setGeometry(Px(m.x), Px(m.y), w, widget->height());
+    if (auto *label = qobject_cast<QLabel *>(widget); label && m.w == 0 && !label->text().isEmpty())
+        label->adjustSize();
+}
+
+} // namespace NozzleControls

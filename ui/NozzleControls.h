@@ -1,0 +1,43 @@
+#pragma once
+
+// The controls of the nozzle windows, described as data: both windows build and place them from
+// tables, and the convergent-divergent window re-places the ones it inherits.
+
+#include <QColor>
+
+class QWidget;
+
+namespace NozzleControls {
+
+enum class Kind {
+    Caption, // fixed text
+    Unit,    // a unit label, empty until a unit system is chosen
+    Value,   // a result, empty until a calculation
+    Edit,    // an input field
+};
+
+struct Spec
+{
+    Kind kind;
+    const char *name;
+    const char *text; // caption text; for the others what they show (accessibility)
+    int x, y;
+    int w = 0, h = 0; // 0: sized to the text (captions) or the defaults of the kind
+    QColor color = QColor(0, 0, 0);
+    int pixels = 13;
+    bool bold = true;
+    bool underline = false;
+};
+
+QWidget *Create(QWidget *parent, const Spec &spec);
+
+// Moves an existing control to a design place; a width of 0 keeps its width.
+struct Move
+{
+    const char *name;
+    int x, y;
+    int w = 0;
+};
+void Place(QWidget *form, const Move &move);
+
+} // namespace NozzleControls
