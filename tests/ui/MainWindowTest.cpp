@@ -1,0 +1,247 @@
+#include "AboutUnit.h"
+#include "NozConUnit.h"
+#include "NozDivUnit.h"
+#include "PipeUnit.h"
+#include "RefUnit.h"
+#include "StTabUnit.h"
+#include "StartUp.h"
+#include "UiSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QWidget *FormNamed(const QString &name)
+{
+    const QHash<QString, QWidget *> forms = {{"StTabForm", StTabForm},
+                                             {"NozConForm", NozConForm},
+                                             {"NozDivForm", NozDivForm},
+                                             {"PipeForm", PipeForm}};
+    return forms.value(name);
+}
+
+// Child process modes: the real start-up, driven from a timer.
+int RunChild(const QString &mode)
+{
+    if (mode == QLatin1String("close-main")) {
+        QTimer::singleShot(0, [] {
+            MainForm->smnStTabClick();
+            MainForm->ssmnConClick();
+            MainForm->close();
+        });
+    } else if (mode == QLatin1String("missing-file")) {
+        QTimer::singleShot(0, [] {
+            SetMessageService([](const std::string &text, const std::string &caption) {
+                std::fprintf(stderr, "[%s|%s]", caption.c_str(), text.c_str());
+            });
+            MainForm->smnStTabClick();
+            Choose(StTabForm, "RadioGroup1", 1);
+            Choose(StTabForm, "RadioGroup2", 0);
+            EditOf(StTabForm, "Value")->setText(QStringLiteral("100"));
+            ButtonOf(StTabForm, "btGetProp")->click();
+        });
+    }
+    return RunCalderix();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FormsFixture> m_forms;
+    std::unique_ptr<UiRecorder> m_rec;
+
+    int runChild(const QString &mode, const QString &dir, QByteArray *err = nullptr)
+    {
+        QProcess child;
+        child.setWorkingDirectory(dir);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
+        [&] { QVERIFY(child.waitForFinished(20000)); }();
+        if (err)
+            *err = child.readAllStandardError();
+        return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    }
+
+private slots:
+    void init()
+    {
+        m_forms = std::make_unique<FormsFixture>();
+        m_rec = std::make_unique<UiRecorder>();
+        MainForm->show();
+    }
+    void cleanup()
+    {
+        m_rec.reset();
+        m_forms.reset();
+    }
+
+    void startsWithLauncherAlone()
+    {
+        QCOMPARE(MainForm->windowTitle(), QStringLiteral("Calderix"));
+        for (QWidget *form : {static_cast<QWidget *>(StTabForm), static_cast<QWidget *>(PipeForm),
+                              static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(RefForm),
+                              static_cast<QWidget *>(AboutForm),
+                              static_cast<QWidget *>(NozDivForm)})
+            QVERIFY(!form->isVisible());
+        QVERIFY(MainForm->isVisible());
+        QCOMPARE(MainForm->focusWidget(), ButtonOf(MainForm, "ExitBtn"));
+    }
+
+    void opensModeless_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("menuSteamTables") << "smnStTab" << "StTabForm";
+        QTest::newRow("buttonSteamTables") << "StmTabBtn" << "StTabForm";
+        QTest::newRow("menuConvergent") << "ssmnCon" << "NozConForm";
+        QTest::newRow("buttonConvergent") << "SpeedButton1" << "NozConForm";
+        QTest::newRow("menuDivergent") << "ssmnDiv" << "NozDivForm";
+        QTest::newRow("buttonDivergent") << "SpeedButton2" << "NozDivForm";
+        QTest::newRow("menuPipe") << "smnPipe" << "PipeForm";
+        QTest::newRow("buttonPipe") << "SpeedButton3" << "PipeForm";
+    }
+
+    void opensModeless()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, form);
+        auto activate = [&] {
+            if (auto *action = MainForm->findChild<QAction *>(control))
+                action->trigger();
+            else
+                MainForm->findChild<QPushButton *>(control)->click();
+        };
+        activate();
+        activate(); // a second time only brings it to the front
+        QWidget *window = FormNamed(form);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->isEnabled());
+        QVERIFY(!window->isModal());
+        int shown = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            shown += w->isVisible() && w->objectName() == form;
+        QCOMPARE(shown, 1);
+    }
+
+    void pictureButtonsTakeNoFocus()
+    {
+        for (const char *name : {"StmTabBtn", "SpeedButton1", "SpeedButton2", "SpeedButton3"}) {
+            auto *button = MainForm->findChild<QPushButton *>(QString::fromLatin1(name));
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+            QVERIFY(button->text().isEmpty());
+            QVERIFY(!button->accessibleName().isEmpty());
+        }
+    }
+
+    void aboutAndReferencesAreModal_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("about") << "smAbout" << "AboutForm";
+        QTest::newRow("references") << "smnRef" << "RefForm";
+    }
+
+    void aboutAndReferencesAreModal()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, form);
+        QString modal;
+        QTimer::singleShot(0, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            modal = w ? w->objectName() : QString();
+            if (w)
+                w->close();
+        });
+        MainForm->findChild<QAction *>(action)->trigger();
+        QCOMPARE(modal, form);
+    }
+
+    void menuTexts()
+    {
+        const QList<QPair<QString, QString>> items = {
+            {"smnStTab", "&Steam Tables"}, {"ssmnCon", "&Convergent"},
+            {"ssmnDiv", "Convergent-&Divergent"}, {"smnPipe", "&Pipe Flow"},
+            {"smAbout", "&About"}, {"smnRef", "&References"}};
+        for (const auto &[name, text] : items)
+            QCOMPARE(MainForm->findChild<QAction *>(name)->text(), text);
+        QCOMPARE(MainForm->findChild<QMenu *>(QStringLiteral("mnOptions"))->title(),
+                 QStringLiteral("&Options"));
+        QCOMPARE(MainForm->findChild<QMenu *>(QStringLiteral("mnHelp"))->title(),
+                 QStringLiteral("&Help"));
+    }
+
+    void windowTitles()
+    {
+        QCOMPARE(PipeForm->windowTitle(),
+                 QStringLiteral("Compressible Flow through Pipes  (Isothermal)"));
+        QCOMPARE(NozConForm->windowTitle(), QStringLiteral("Steam Flow through Convergent Nozzle"));
+        QCOMPARE(NozDivForm->windowTitle(),
+                 QStringLiteral("Flow through Convergent - Divergent Nozzle"));
+        QCOMPARE(AboutForm->windowTitle(), QStringLiteral("AboutForm"));
+        QCOMPARE(RefForm->windowTitle(), QString());
+        QCOMPARE(LabelOf(PipeForm, "Label1")->text(), QStringLiteral("Not yet implemented"));
+        QCOMPARE(LabelOf(RefForm, "Label2")->text(), QStringLiteral("U.K. Steam Tables, 1970"));
+    }
+
+    void errorText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "'abc' is not a valid floating point value"
+                                << "'abc' is not a valid floating point value.";
+        QTest::newRow("digit") << "error 1" << "error 1.";
+        QTest::newRow("fullStop") << "done." << "done.";
+        QTest::newRow("bracket") << "(done)" << "(done)";
+        QTest::newRow("comma") << "a," << "a,";
+        QTest::newRow("slash") << "a/" << "a/.";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void errorText()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(ErrorText(message), shown);
+    }
+
+    void closingLauncherEndsWithStatusZero()
+    {
+        RealTableDir dir;
+        QCOMPARE(runChild(QStringLiteral("close-main"), QString::fromStdString(dir.path())), 0);
+    }
+
+    void missingTableEndsWithStatusOne()
+    {
+        ScopedTableDir empty;
+        QByteArray err;
+        QCOMPARE(runChild(QStringLiteral("missing-file"), QString::fromStdString(empty.path()), &err),
+                 1);
+        QVERIFY2(err.contains("[Message|Failed to open steam file, 'binpstm.bin']"), err.constData());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--child")
+        return RunChild(QString::fromLocal8Bit(argv[2]));
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainWindowTest.moc"

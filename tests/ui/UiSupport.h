@@ -1,0 +1,79 @@
+#pragma once
+
+#include "../TestSupport.h"
+#include "units/NumberText.h"
+#include "Forms.h"
+#include "MainUnit.h"
+#include "RadioGroup.h"
+#include "Services.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStringList>
+#include <QWidget>
+
+// Records the program's message boxes and the error display instead of showing them.
+class UiRecorder : public MessageRecorder
+{
+public:
+    UiRecorder()
+    {
+        SetErrorDisplay([this](QWidget *, const QString &message) { errors << message; });
+    }
+    ~UiRecorder() { SetErrorDisplay(nullptr); }
+    void clear()
+    {
+        messages.clear();
+        errors.clear();
+    }
+    QStringList errors;
+};
+
+// The seven windows, created in a folder that holds the real table.
+class FormsFixture
+{
+public:
+    FormsFixture() { CreateForms(); }
+    ~FormsFixture() { DestroyForms(); }
+    RealTableDir dir;
+};
+
+inline QLabel *LabelOf(QWidget *form, const char *name)
+{
+    auto *label = form->findChild<QLabel *>(QString::fromLatin1(name));
+    Q_ASSERT_X(label, "LabelOf", name);
+    return label;
+}
+
+inline QLineEdit *EditOf(QWidget *form, const char *name)
+{
+    auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(name));
+    Q_ASSERT_X(edit, "EditOf", name);
+    return edit;
+}
+
+inline QAbstractButton *ButtonOf(QWidget *form, const char *name)
+{
+    auto *button = form->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    Q_ASSERT_X(button, "ButtonOf", name);
+    return button;
+}
+
+inline void Choose(QWidget *form, const char *group, int item)
+{
+    form->findChild<RadioGroup *>(QString::fromLatin1(group))->Item(item)->click();
+}
+
+inline QString Text(QWidget *form, const char *name)
+{
+    if (auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(name)))
+        return edit->text();
+    return LabelOf(form, name)->text();
+}
+
+inline QString Fmt(double value, int digits)
+{
+    return QString::fromStdString(FormatGeneral(value, digits));
+}
