@@ -138,6 +138,39 @@ private slots:
         QCOMPARE(shown, 1);
     }
 
+    void mnemonicsOpenWindows_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("altOS") << QList<int>{Qt::Key_O, Qt::Key_S} << "StTabForm";
+        QTest::newRow("altOND") << QList<int>{Qt::Key_O, Qt::Key_N, Qt::Key_D} << "NozDivForm";
+        QTest::newRow("altHR") << QList<int>{Qt::Key_H, Qt::Key_R} << "RefForm";
+    }
+
+    void mnemonicsOpenWindows()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, form);
+        MainForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainForm));
+        QTest::keyClick(MainForm, Qt::Key(keys.first()), Qt::AltModifier);
+        QString modal;
+        for (int i = 1; i < keys.size(); ++i) {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTimer::singleShot(0, [&] { // a modal window is closed from its own event loop
+                if (QWidget *w = QApplication::activeModalWidget()) {
+                    modal = w->objectName();
+                    w->close();
+                }
+            });
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key(keys[i]));
+        }
+        if (form == QLatin1String("RefForm"))
+            QTRY_COMPARE(modal, form);
+        else
+            QTRY_VERIFY(FormNamed(form)->isVisible());
+    }
+
     void pictureButtonsTakeNoFocus()
     {
         for (const char *name : {"StmTabBtn", "SpeedButton1", "SpeedButton2", "SpeedButton3"}) {
