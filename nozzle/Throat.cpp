@@ -45,7 +45,10 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
         MassVelocity = startMassVelocity;
         const double step = Store(Div(startPressure, stepDivisor));
         double previous;
+        int points = 0;
         do {
+            if (++points > MaxStagePoints)
+                return 0;
             previous = MassVelocity;
             ThroatPressure = Store(static_cast<long double>(ThroatPressure) - step);
             foundPoint = store.GetSatState(state, 1, ThroatPressure) == 0 || foundPoint;

@@ -13,11 +13,24 @@ constexpr int LastRowIndex = TableRows - 1;
 {
     std::exit(1);
 }
+
+int LiveStores = 0;
 } // namespace
 
 TStmData::TStmData()
 {
+    ++LiveStores;
     LoadTable();
+}
+
+TStmData::~TStmData()
+{
+    --LiveStores;
+}
+
+int TStmData::Live()
+{
+    return LiveStores;
 }
 
 void TStmData::LoadTable()

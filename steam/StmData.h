@@ -27,7 +27,7 @@ class TStmData
 {
 public:
     TStmData();
-    virtual ~TStmData() = default;
+    virtual ~TStmData();
 
     TStmData(const TStmData &) = delete;
     TStmData &operator=(const TStmData &) = delete;
@@ -35,6 +35,9 @@ public:
     // ByPressure 0: value is a temperature in degC; otherwise a pressure in MPa absolute.
     // Returns 0 when found, 1 (after its own message) when outside the table.
     int GetSatState(TSatState &out, int ByPressure, double value);
+
+    // Stores alive now: every calculation releases its own, so outside one this is 0.
+    static int Live();
 
     std::FILE *DataFile = nullptr; // serves only while loading
     double Table[TableRows][TableCols] = {};

@@ -47,11 +47,11 @@ TEST_F(RealTable, InletStateFormulas)
 {
     double H0, S0;
     ASSERT_EQ(InletState(store, state, 0.101418, 1, 0, H0, S0), 0);
-    EXPECT_EQ(H0, store.LastRow[ColVapEnh]);
-    EXPECT_EQ(S0, store.LastRow[ColVapEnt]);
+    EXPECT_DOUBLE_EQ(H0, store.LastRow[ColVapEnh]);
+    EXPECT_DOUBLE_EQ(S0, store.LastRow[ColVapEnt]);
     InletState(store, state, 0.101418, 0, 0, H0, S0);
-    EXPECT_EQ(H0, store.LastRow[ColLiqEnh]);
-    EXPECT_EQ(S0, store.LastRow[ColLiqEnt]);
+    EXPECT_DOUBLE_EQ(H0, store.LastRow[ColLiqEnh]);
+    EXPECT_DOUBLE_EQ(S0, store.LastRow[ColLiqEnt]);
 
     // Superheat at exactly 100 degC: 273 is added, not 273.15; the dryness is ignored.
     InletState(store, state, store.Table[100][ColPressure], 0.5, 10, H0, S0);
@@ -97,6 +97,8 @@ struct ChokeCase
 {
     const char *name;
     double up, dryness, superheat, ratio;
+    // Only the name: gtest would otherwise print the padding bytes too.
+    friend void PrintTo(const ChokeCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class ChokedThroat : public RealTable, public testing::WithParamInterface<ChokeCase>
@@ -169,6 +171,8 @@ struct NoThroatCase
     const char *name;
     double up;
     size_t messages;
+    // Only the name: gtest would otherwise print the padding bytes too.
+    friend void PrintTo(const NoThroatCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class NoThroat : public RealTable, public testing::WithParamInterface<NoThroatCase>
@@ -188,6 +192,18 @@ INSTANTIATE_TEST_SUITE_P(
                     NoThroatCase{"belowTable", 0.0005, 1},
                     NoThroatCase{"justAboveFirstRow", 0.000612, 1}),
     [](const auto &info) { return info.param.name; });
+
+// A damaged table (found by fuzzing) whose mass velocity keeps rising down to zero pressure: each
+// stage used to walk five times as many points as the last, without end in practice.
+TEST(DamagedTable, SearchWithoutAThroatEnds)
+{
+    ScopedTableDir dir;
+    std::ifstream in(CALDERIX_FUZZ_CORPUS "/Table/mass-velocity-rising-to-zero", std::ios::binary);
+    dir.WriteBytes(std::string(std::istreambuf_iterator<char>(in), {}));
+    MessageRecorder recorder;
+    TStmData store;
+    EXPECT_EQ(FindThroat(store, 1, 1, 0, 0).status, 0);
+}
 
 class Exit : public RealTable
 {
@@ -248,6 +264,8 @@ struct ExitErrorCase
     const char *name;
     double down, efficiency;
     const char *message;
+    // Only the name: gtest would otherwise print the padding bytes too.
+    friend void PrintTo(const ExitErrorCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class ExitError : public Exit, public testing::WithParamInterface<ExitErrorCase>

@@ -12,6 +12,8 @@ struct ParseCase
     const char *name;
     std::string text;
     double expected;
+    // Only the name: gtest would otherwise print the padding bytes too.
+    friend void PrintTo(const ParseCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class ParseValid : public testing::TestWithParam<ParseCase>
@@ -41,6 +43,8 @@ struct InvalidCase
 {
     const char *name;
     std::string text;
+    // Only the name: gtest would otherwise print the padding bytes too.
+    friend void PrintTo(const InvalidCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class ParseInvalid : public testing::TestWithParam<InvalidCase>
@@ -109,6 +113,8 @@ struct FormatCase
     double value;
     std::string three;
     std::string four;
+    // Only the name: gtest would otherwise print the padding bytes too.
+    friend void PrintTo(const FormatCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class FormatGeneralRules : public testing::TestWithParam<FormatCase>

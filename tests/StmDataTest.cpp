@@ -36,6 +36,8 @@ struct FoundCase
     int byPressure;
     double key;
     double expectedTemp;
+    // Only the name: gtest would otherwise print the padding bytes too.
+    friend void PrintTo(const FoundCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class LookupFound : public LookupOnFixture, public testing::WithParamInterface<FoundCase>
@@ -75,6 +77,8 @@ struct MissCase
     const char *name;
     int byPressure;
     double key;
+    // Only the name: gtest would otherwise print the padding bytes too.
+    friend void PrintTo(const MissCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class LookupOutOfRange : public LookupOnFixture, public testing::WithParamInterface<MissCase>
