@@ -10,12 +10,7 @@ using Checked::Store;
 
 namespace {
 using LD = long double;
-
-// The saturation mixture of dryness x between liquid and vapour values.
-double Mix(double liquid, double vapour, double x)
-{
-    return Store(liquid + x * (static_cast<LD>(vapour) - liquid));
-}
+constexpr auto Mix = SaturationMix;
 } // namespace
 
 TExitState NozzleExit(TStmData &store, double ThroatPressure, double ThroatDryness,
@@ -28,8 +23,7 @@ TExitState NozzleExit(TStmData &store, double ThroatPressure, double ThroatDryne
     const double st = Mix(sat.LiqEnt, sat.VapEnt, ThroatDryness);
 
     store.GetSatState(sat, 1, DownPressure);
-    const double xis = Store(Div(static_cast<LD>(st) - sat.LiqEnt,
-                                 static_cast<LD>(sat.VapEnt) - sat.LiqEnt));
+    const double xis = SaturationDryness(st, sat.LiqEnt, sat.VapEnt);
     const double his = Mix(sat.LiqEnh, sat.VapEnh, xis);
     const double drop = Store((static_cast<LD>(ht) - his) * Efficiency);
 
@@ -37,8 +31,7 @@ TExitState NozzleExit(TStmData &store, double ThroatPressure, double ThroatDryne
     out.ExitVelocity = Store(
         Sqrt(2 * static_cast<LD>(drop) * 1000 + static_cast<LD>(ThroatVelocity) * ThroatVelocity));
     const double he = Store(static_cast<LD>(ht) - drop);
-    out.ExitDryness = Store(Div(static_cast<LD>(he) - sat.LiqEnh,
-                                static_cast<LD>(sat.VapEnh) - sat.LiqEnh));
+    out.ExitDryness = SaturationDryness(he, sat.LiqEnh, sat.VapEnh);
     out.ExitVolume = Mix(sat.LiqVol, sat.VapVol, out.ExitDryness);
     out.ExitMassVelocity = Store(Div(out.ExitVelocity, out.ExitVolume));
     out.AreaRatio = Store(Div(MassVelocity, out.ExitMassVelocity));

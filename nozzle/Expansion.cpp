@@ -12,6 +12,17 @@ namespace {
 constexpr long double RoundingDrop = 1e-14; // relative to H0, some fifty units in the last place
 }
 
+double SaturationMix(double liquid, double vapour, double x)
+{
+    return Store(liquid + x * (static_cast<long double>(vapour) - liquid));
+}
+
+double SaturationDryness(double value, double liquid, double vapour)
+{
+    return Store(
+        Div(static_cast<long double>(value) - liquid, static_cast<long double>(vapour) - liquid));
+}
+
 int InletState(TStmData &store, TSatState &state, double UpPressure, double UpDryness,
                double UpSuperheat, double &H0, double &S0)
 {
@@ -23,10 +34,8 @@ int InletState(TStmData &store, TSatState &state, double UpPressure, double UpDr
                    + Div(static_cast<long double>(CpSuperheat) * UpSuperheat,
                          static_cast<long double>(state.Temp) + AbsoluteOffset));
     } else {
-        H0 = Store(row[ColLiqEnh]
-                   + UpDryness * (static_cast<long double>(row[ColVapEnh]) - row[ColLiqEnh]));
-        S0 = Store(row[ColLiqEnt]
-                   + UpDryness * (static_cast<long double>(row[ColVapEnt]) - row[ColLiqEnt]));
+        H0 = SaturationMix(row[ColLiqEnh], row[ColVapEnh], UpDryness);
+        S0 = SaturationMix(row[ColLiqEnt], row[ColVapEnt], UpDryness);
     }
     return status;
 }
@@ -35,14 +44,9 @@ TExpansion ExpandIsentropic(const TStmData &store, double H0, double S0)
 {
     const double *row = store.LastRow;
     TExpansion out;
-    out.Dryness = Store(Div(static_cast<long double>(S0) - row[ColLiqEnt],
-                            static_cast<long double>(row[ColVapEnt]) - row[ColLiqEnt]));
-    out.Volume = Store(row[ColLiqVol]
-                       + out.Dryness
-                             * (static_cast<long double>(row[ColVapVol]) - row[ColLiqVol]));
-    const double h = Store(row[ColLiqEnh]
-                           + out.Dryness
-                                 * (static_cast<long double>(row[ColVapEnh]) - row[ColLiqEnh]));
+    out.Dryness = SaturationDryness(S0, row[ColLiqEnt], row[ColVapEnt]);
+    out.Volume = SaturationMix(row[ColLiqVol], row[ColVapVol], out.Dryness);
+    const double h = SaturationMix(row[ColLiqEnh], row[ColVapEnh], out.Dryness);
     // Expanding back to the inlet pressure leaves a drop of rounding noise, of either sign:
     // that is no flow, not a velocity.
     const long double drop = static_cast<long double>(H0) - h;
@@ -52,7 +56,7 @@ TExpansion ExpandIsentropic(const TStmData &store, double H0, double S0)
 
 double MachNumber(double velocity, double pressure, double volume)
 {
-    const long double sonic = Sqrt(static_cast<long double>(IsentropicIndex) * pressure * 1000000
-                                   * volume);
+    const long double sonic
+        = Sqrt(static_cast<long double>(IsentropicIndex) * pressure * 1000000 * volume);
     return Store(Div(velocity, sonic));
 }

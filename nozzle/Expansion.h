@@ -13,6 +13,11 @@ struct TExpansion
     double Velocity = 0;
 };
 
+// Wet steam as a linear mix of saturated liquid and vapour; a dryness outside 0..1
+// extrapolates. SaturationDryness is the inverse: the dryness at which the mix gives value.
+double SaturationMix(double liquid, double vapour, double x);
+double SaturationDryness(double value, double liquid, double vapour);
+
 // Looks up UpPressure and sets H0 and S0 from the store's LastRow; returns the lookup's status.
 int InletState(TStmData &store, TSatState &state, double UpPressure, double UpDryness,
                double UpSuperheat, double &H0, double &S0);

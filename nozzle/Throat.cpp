@@ -60,9 +60,8 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
         stepDivisor = Store(static_cast<long double>(stepDivisor) * 5);
         if (MassVelocity == 0 || !foundPoint)
             return 0;
-        const long double change = Div(std::fabs(static_cast<long double>(previous)
-                                                 - MassVelocity),
-                                       MassVelocity);
+        const long double change
+            = Div(std::fabs(static_cast<long double>(previous) - MassVelocity), MassVelocity);
         if (!(change > SearchTolerance))
             break;
     }

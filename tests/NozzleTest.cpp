@@ -101,7 +101,9 @@ struct ChokeCase
     friend void PrintTo(const ChokeCase &c, std::ostream *os) { *os << c.name; }
 };
 
-class ChokedThroat : public RealTable, public testing::WithParamInterface<ChokeCase>
+class ChokedThroat
+    : public RealTable
+    , public testing::WithParamInterface<ChokeCase>
 {};
 
 TEST_P(ChokedThroat, LiesAtTheCriticalRatioOneStepPastTheBest)
@@ -120,13 +122,12 @@ TEST_P(ChokedThroat, LiesAtTheCriticalRatioOneStepPastTheBest)
     EXPECT_TRUE(recorder.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inlets, ChokedThroat,
-    testing::Values(ChokeCase{"drySaturated1MPa", 1, 1, 0, 0.573},
-                    ChokeCase{"wet1MPa", 1, 0.9, 0, 0.576},
-                    ChokeCase{"superheated1MPa", 1, 1, 50, 0.572},
-                    ChokeCase{"drySaturated10MPa", 10, 1, 0, 0.594}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Inlets, ChokedThroat,
+                         testing::Values(ChokeCase{"drySaturated1MPa", 1, 1, 0, 0.573},
+                                         ChokeCase{"wet1MPa", 1, 0.9, 0, 0.576},
+                                         ChokeCase{"superheated1MPa", 1, 1, 50, 0.572},
+                                         ChokeCase{"drySaturated10MPa", 10, 1, 0, 0.594}),
+                         [](const auto &info) { return info.param.name; });
 
 TEST_F(RealTable, UnchokedThroatTakesDownstreamPressure)
 {
@@ -175,7 +176,9 @@ struct NoThroatCase
     friend void PrintTo(const NoThroatCase &c, std::ostream *os) { *os << c.name; }
 };
 
-class NoThroat : public RealTable, public testing::WithParamInterface<NoThroatCase>
+class NoThroat
+    : public RealTable
+    , public testing::WithParamInterface<NoThroatCase>
 {};
 
 TEST_P(NoThroat, StatusZero)
@@ -185,13 +188,14 @@ TEST_P(NoThroat, StatusZero)
     EXPECT_EQ(recorder.messages.size(), GetParam().messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inlets, NoThroat,
-    testing::Values(NoThroatCase{"zero", 0, 0}, NoThroatCase{"negative", -1, 0},
-                    NoThroatCase{"notANumber", NAN, 0}, NoThroatCase{"aboveTable", 30, 1},
-                    NoThroatCase{"belowTable", 0.0005, 1},
-                    NoThroatCase{"justAboveFirstRow", 0.000612, 1}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Inlets, NoThroat,
+                         testing::Values(NoThroatCase{"zero", 0, 0},
+                                         NoThroatCase{"negative", -1, 0},
+                                         NoThroatCase{"notANumber", NAN, 0},
+                                         NoThroatCase{"aboveTable", 30, 1},
+                                         NoThroatCase{"belowTable", 0.0005, 1},
+                                         NoThroatCase{"justAboveFirstRow", 0.000612, 1}),
+                         [](const auto &info) { return info.param.name; });
 
 // A damaged table (found by fuzzing) whose mass velocity keeps rising down to zero pressure: each
 // stage used to walk five times as many points as the last, without end in practice.
@@ -208,7 +212,10 @@ TEST(DamagedTable, SearchWithoutAThroatEnds)
 class Exit : public RealTable
 {
 protected:
-    Exit() : throat(FindThroat(store, 1, 1, 0, 0)), velocity(throat.massVelocity * throat.volume) {}
+    Exit()
+        : throat(FindThroat(store, 1, 1, 0, 0))
+        , velocity(throat.massVelocity * throat.volume)
+    {}
     TExitState Run(double down, double efficiency, double diameter = 10)
     {
         return NozzleExit(store, throat.pressure, throat.dryness, velocity, throat.massVelocity,
@@ -268,7 +275,9 @@ struct ExitErrorCase
     friend void PrintTo(const ExitErrorCase &c, std::ostream *os) { *os << c.name; }
 };
 
-class ExitError : public Exit, public testing::WithParamInterface<ExitErrorCase>
+class ExitError
+    : public Exit
+    , public testing::WithParamInterface<ExitErrorCase>
 {};
 
 TEST_P(ExitError, RaisedAtTheFaultyStep)

@@ -1,5 +1,5 @@
-#include "units/CalcErrors.h"
 #include "units/NumberText.h"
+#include "units/CalcErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -26,17 +26,15 @@ TEST_P(ParseValid, ReadsValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ParseValid,
-    testing::Values(ParseCase{"blanksAround", "  12.5  ", 12.5}, ParseCase{"plusSign", "+7", 7},
-                    ParseCase{"leadingSeparator", ".5", 0.5},
-                    ParseCase{"trailingSeparator", "5.", 5},
-                    ParseCase{"separatorAlone", ".", 0}, ParseCase{"emptyExponent", "1e", 1},
-                    ParseCase{"negativeExponent", "2.5E-3", 0.0025},
-                    ParseCase{"plusExponent", "1E+2", 100},
-                    ParseCase{"underflowIsZero", "1e-400", 0},
-                    ParseCase{"negative", "-14.7", -14.7},
-                    ParseCase{"exponentJustBelowLimit", "1e-499", 0},
-                    ParseCase{"leadingZerosInExponent", "1e0000000000002", 100},
-                    ParseCase{"manyDigits", "123456789012345678901234567890", 1.2345678901234568e29}),
+    testing::Values(
+        ParseCase{"blanksAround", "  12.5  ", 12.5}, ParseCase{"plusSign", "+7", 7},
+        ParseCase{"leadingSeparator", ".5", 0.5}, ParseCase{"trailingSeparator", "5.", 5},
+        ParseCase{"separatorAlone", ".", 0}, ParseCase{"emptyExponent", "1e", 1},
+        ParseCase{"negativeExponent", "2.5E-3", 0.0025}, ParseCase{"plusExponent", "1E+2", 100},
+        ParseCase{"underflowIsZero", "1e-400", 0}, ParseCase{"negative", "-14.7", -14.7},
+        ParseCase{"exponentJustBelowLimit", "1e-499", 0},
+        ParseCase{"leadingZerosInExponent", "1e0000000000002", 100},
+        ParseCase{"manyDigits", "123456789012345678901234567890", 1.2345678901234568e29}),
     [](const auto &info) { return info.param.name; });
 
 struct InvalidCase
@@ -61,19 +59,15 @@ TEST_P(ParseInvalid, RaisesWithTextAsRead)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rules, ParseInvalid,
-                         testing::Values(InvalidCase{"empty", ""}, InvalidCase{"blanksOnly", "   "},
-                                         InvalidCase{"signAlone", "-"},
-                                         InvalidCase{"exponentAlone", "e3"},
-                                         InvalidCase{"trailingLetters", "12abc"},
-                                         InvalidCase{"innerBlank", "1 000"},
-                                         InvalidCase{"tabIsNoBlank", "\t5"},
-                                         InvalidCase{"commaWithDotLocale", "1,5"},
-                                         InvalidCase{"exponentStopsAt500", "1e5000"},
-                                         InvalidCase{"infText", "INF"},
-                                         InvalidCase{"nanText", "NAN"},
-                                         InvalidCase{"twoSigns", "+-1"}),
-                         [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ParseInvalid,
+    testing::Values(InvalidCase{"empty", ""}, InvalidCase{"blanksOnly", "   "},
+                    InvalidCase{"signAlone", "-"}, InvalidCase{"exponentAlone", "e3"},
+                    InvalidCase{"trailingLetters", "12abc"}, InvalidCase{"innerBlank", "1 000"},
+                    InvalidCase{"tabIsNoBlank", "\t5"}, InvalidCase{"commaWithDotLocale", "1,5"},
+                    InvalidCase{"exponentStopsAt500", "1e5000"}, InvalidCase{"infText", "INF"},
+                    InvalidCase{"nanText", "NAN"}, InvalidCase{"twoSigns", "+-1"}),
+    [](const auto &info) { return info.param.name; });
 
 TEST(ParseNumber, OverflowIsFloatingPointError)
 {

@@ -40,7 +40,9 @@ struct FoundCase
     friend void PrintTo(const FoundCase &c, std::ostream *os) { *os << c.name; }
 };
 
-class LookupFound : public LookupOnFixture, public testing::WithParamInterface<FoundCase>
+class LookupFound
+    : public LookupOnFixture
+    , public testing::WithParamInterface<FoundCase>
 {};
 
 TEST_P(LookupFound, InterpolatesRows)
@@ -56,21 +58,21 @@ TEST_P(LookupFound, InterpolatesRows)
         mid[j] = rows[r][j] + f * (rows[r + 1][j] - rows[r][j]);
     ExpectState(out, RowState(mid, c.expectedTemp), RelTight);
     EXPECT_EQ(out.Temp, c.expectedTemp);
-    EXPECT_TRUE(std::equal(mid.begin(), mid.end(), store.LastRow,
-                           [](double a, double b) { return std::abs(a - b) <= RelTight * std::abs(a); }));
+    EXPECT_TRUE(std::equal(mid.begin(), mid.end(), store.LastRow, [](double a, double b) {
+        return std::abs(a - b) <= RelTight * std::abs(a);
+    }));
     EXPECT_TRUE(recorder.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LookupFound,
-    testing::Values(FoundCase{"temperatureZero", 0, 0, 0},
-                    FoundCase{"temperatureHundred", 0, 100, 100},
-                    FoundCase{"temperatureNearTop", 0, 373.999, 373.999},
-                    FoundCase{"pressureOfRow150", 1, 151, 150},
-                    FoundCase{"pressureHalfway", 1, 21.5, 20.5},
-                    FoundCase{"pressureOfRowZero", 1, 1, 0},
-                    FoundCase{"pressureOfRow373", 1, 374, 373}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, LookupFound,
+                         testing::Values(FoundCase{"temperatureZero", 0, 0, 0},
+                                         FoundCase{"temperatureHundred", 0, 100, 100},
+                                         FoundCase{"temperatureNearTop", 0, 373.999, 373.999},
+                                         FoundCase{"pressureOfRow150", 1, 151, 150},
+                                         FoundCase{"pressureHalfway", 1, 21.5, 20.5},
+                                         FoundCase{"pressureOfRowZero", 1, 1, 0},
+                                         FoundCase{"pressureOfRow373", 1, 374, 373}),
+                         [](const auto &info) { return info.param.name; });
 
 struct MissCase
 {
@@ -81,7 +83,9 @@ struct MissCase
     friend void PrintTo(const MissCase &c, std::ostream *os) { *os << c.name; }
 };
 
-class LookupOutOfRange : public LookupOnFixture, public testing::WithParamInterface<MissCase>
+class LookupOutOfRange
+    : public LookupOnFixture
+    , public testing::WithParamInterface<MissCase>
 {};
 
 TEST_P(LookupOutOfRange, MessageZerosAndKeepsLastRow)
@@ -99,15 +103,15 @@ TEST_P(LookupOutOfRange, MessageZerosAndKeepsLastRow)
     EXPECT_EQ(recorder.messages, std::vector<RecordedMessage>{OutOfRange});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, LookupOutOfRange,
-    testing::Values(MissCase{"temperatureLastRow", 0, 374}, MissCase{"temperatureAbove", 0, 374.5},
-                    MissCase{"temperatureBelow", 0, -0.5},
-                    MissCase{"temperatureNotANumber", 0, NAN},
-                    MissCase{"pressureBelowRowZero", 1, 0.5},
-                    MissCase{"pressureOfLastRow", 1, 375},
-                    MissCase{"pressureAboveTable", 1, 1000}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, LookupOutOfRange,
+                         testing::Values(MissCase{"temperatureLastRow", 0, 374},
+                                         MissCase{"temperatureAbove", 0, 374.5},
+                                         MissCase{"temperatureBelow", 0, -0.5},
+                                         MissCase{"temperatureNotANumber", 0, NAN},
+                                         MissCase{"pressureBelowRowZero", 1, 0.5},
+                                         MissCase{"pressureOfLastRow", 1, 375},
+                                         MissCase{"pressureAboveTable", 1, 1000}),
+                         [](const auto &info) { return info.param.name; });
 
 TEST_F(LookupOnFixture, PressureOfZeroOrBelowIsTheFloorSilently)
 {

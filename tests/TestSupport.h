@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-inline constexpr double RelTight = 1e-12;  // same arithmetic, different order
+inline constexpr double RelTight = 1e-12; // same arithmetic, different order
 inline constexpr double ThroatRatioTol = 0.003;
 
 using TableRow = std::array<double, TableCols>;
@@ -96,7 +96,7 @@ inline std::vector<TableRow> LinearRows()
 {
     std::vector<TableRow> rows(TableRows);
     for (int k = 0; k < TableRows; ++k)
-        rows[k] = {0.001 + k * 1e-6, 2.0 - k * 0.005, 4.0 * k, 2500.0 + k, 0.01 * k,
-                   9.0 - 0.01 * k, 1.0 + k};
+        rows[k] = {0.001 + k * 1e-6, 2.0 - k * 0.005, 4.0 * k, 2500.0 + k,
+                   0.01 * k,         9.0 - 0.01 * k,  1.0 + k};
     return rows;
 }

@@ -1,6 +1,6 @@
+#include "units/Units.h"
 #include "units/CalcErrors.h"
 #include "units/NumberText.h"
-#include "units/Units.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 #include <QtMath>
 
@@ -19,8 +20,10 @@ QRect Rect(int x, int y, int w, int h)
 
 void InstallFontSubstitutes()
 {
-    QFont::insertSubstitutions(SansFamily, {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(DisplayFamily, {QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(SansFamily,
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(DisplayFamily,
+                               {QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif")});
 }
 
 QFont Font(int designPixels, bool bold, const QString &family)
@@ -66,6 +69,16 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, int x, int
         label->adjustSize();
     }
     return label;
+}
+
+QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, QRect place)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(Font(13, true));
+    button->setGeometry(place);
+    button->setAutoDefault(true);
+    return button;
 }
 
 void DescribeValue(QLabel *label, const QString &description)

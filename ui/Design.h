@@ -9,6 +9,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace Design {
@@ -45,6 +46,9 @@ void SetBackground(QWidget *widget, const QColor &color);
 // A label at a design place, sized to its text unless a size is given.
 QLabel *Label(QWidget *parent, const char *name, const QString &text, int x, int y,
               const QFont &font, const QColor &color = Black, int w = 0, int h = 0);
+
+// A bold push button at a design place; Enter presses it when it has the focus.
+QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, QRect place);
 
 // A label that shows a value or a unit: its text is its accessible name, and the description
 // says what it shows.

@@ -61,11 +61,12 @@ void TMainForm::createMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto item = [this](QMenu *menu, const char *name, const QString &text, void (TMainForm::*slot)()) {
-        QAction *action = menu->addAction(text);
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, slot);
-    };
+    auto item
+        = [this](QMenu *menu, const char *name, const QString &text, void (TMainForm::*slot)()) {
+              QAction *action = menu->addAction(text);
+              action->setObjectName(QString::fromLatin1(name));
+              connect(action, &QAction::triggered, this, slot);
+          };
 
     QMenu *options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnOptions"));

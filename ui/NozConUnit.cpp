@@ -23,12 +23,11 @@
 #include <memory>
 
 using namespace Design;
+using NozzleControls::InputColor;
 using NozzleControls::Kind;
+using NozzleControls::ResultColor;
 
 namespace {
-
-const QColor InputColor = Green;
-const QColor ResultColor = Red;
 
 const NozzleControls::Spec Controls[] = {
     {Kind::Caption, "Label1", "Upstream conditions", 8, 280, 153, 20, Black, 17, false},
@@ -69,23 +68,13 @@ const NozzleControls::Spec Controls[] = {
     {Kind::Value, "ResM", "Mass flow rate", 616, 400},
 };
 
-QPushButton *Button(QWidget *parent, const char *name, const QString &text, QRect place)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(Font(13, true));
-    button->setGeometry(place);
-    button->setAutoDefault(true);
-    return button;
-}
-
 } // namespace
 
 const std::initializer_list<TNozConForm::UnitText> TNozConForm::ThroatUnits = {
-    {"lblUpPrUnits", "(MPa)", "(psig)"},    {"lblSupUnits", "(deg.C)", "(deg.F)"},
-    {"MUnits", "(kg/s)", "(lb/hr)"},        {"TGUnits", "(kg/s sq.m)", "(lb/hr sq.in)"},
-    {"TDiaUnits", "(mm)", "(in)"},          {"DPrUnits", "(MPa)", "(psig)"},
-    {"TPrUnits", "(MPa)", "(psig)"},        {"TSvUnits", "(cu.m/kg)", "(cu.ft/lb)"},
+    {"lblUpPrUnits", "(MPa)", "(psig)"}, {"lblSupUnits", "(deg.C)", "(deg.F)"},
+    {"MUnits", "(kg/s)", "(lb/hr)"},     {"TGUnits", "(kg/s sq.m)", "(lb/hr sq.in)"},
+    {"TDiaUnits", "(mm)", "(in)"},       {"DPrUnits", "(MPa)", "(psig)"},
+    {"TPrUnits", "(MPa)", "(psig)"},     {"TSvUnits", "(cu.m/kg)", "(cu.ft/lb)"},
     {"TVelUnits", "(m/s)", "(ft/s)"},
 };
 
@@ -138,14 +127,21 @@ void TNozConForm::createControls()
         AdvanceOnEnter(field);
     }
 
-    CalcBtn = Button(this, "CalcBtn", QStringLiteral("CALCULATE"), Rect(264, 432, 113, 25));
+    CalcBtn = PushButton(this, "CalcBtn", QStringLiteral("CALCULATE"), Rect(264, 432, 113, 25));
     CalcBtn->setEnabled(false);
     connect(CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
-    CloseBtn = Button(this, "CloseBtn", QStringLiteral("Close"), Rect(616, 424, 75, 25));
+    CloseBtn = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(616, 424, 75, 25));
     connect(CloseBtn, &QPushButton::clicked, this, &TNozConForm::CloseBtnClick);
 
-    QWidget *order[] = {RadioGroup1->Item(0), RadioGroup1->Item(1), UpPress, UpDf, UpSup,
-                        ThDia, DPres, CalcBtn, CloseBtn};
+    QWidget *order[] = {RadioGroup1->Item(0),
+                        RadioGroup1->Item(1),
+                        UpPress,
+                        UpDf,
+                        UpSup,
+                        ThDia,
+                        DPres,
+                        CalcBtn,
+                        CloseBtn};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -170,7 +166,8 @@ bool TNozConForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched)) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            QMetaObject::invokeMethod(this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { focusNextChild(); }, Qt::QueuedConnection);
             return true; // the field receives no character
         }
     }
@@ -222,8 +219,8 @@ double TNozConForm::DrynessForSuperheat(double dryness, double superheat)
 
 void TNozConForm::RadioGroup1Click()
 {
-    ChooseUnits({"DPres", "UpPress", "UpDf", "UpSup", "ThDia", "ResTSv", "TPres", "ResTX",
-                 "ResTG", "ResTQ", "ResM", "ResTMach"},
+    ChooseUnits({"DPres", "UpPress", "UpDf", "UpSup", "ThDia", "ResTSv", "TPres", "ResTX", "ResTG",
+                 "ResTQ", "ResM", "ResTMach"},
                 {ThroatUnits});
 }
 

@@ -21,25 +21,24 @@
 #include <memory>
 
 using namespace Design;
+using NozzleControls::InputColor;
 using NozzleControls::Kind;
+using NozzleControls::ResultColor;
 
 namespace {
 
-const QColor InputColor = Green;
-const QColor ResultColor = Red;
-
 const NozzleControls::Move Moves[] = {
-    {"Image1", 184, 56, 505},  {"RadioGroup1", 32, 72},    {"UpPress", 160, 328, 81},
-    {"UpDf", 160, 368, 81},    {"UpSup", 160, 408, 81},    {"Label5", 256, 280},
+    {"Image1", 184, 56, 505},  {"RadioGroup1", 32, 72},     {"UpPress", 160, 328, 81},
+    {"UpDf", 160, 368, 81},    {"UpSup", 160, 408, 81},     {"Label5", 256, 280},
     {"Label6", 264, 328},      {"TDiaUnits", 392, 328, 72}, {"ThDia", 464, 320},
-    {"Label7", 584, 320, 133}, {"DPrUnits", 728, 320, 64}, {"DPres", 792, 312, 73},
-    {"Label26", 264, 368},     {"TPrUnits", 392, 368, 72}, {"TPres", 464, 368},
-    {"Label8", 264, 392},      {"TSvUnits", 368, 392},     {"ResTSv", 464, 392},
-    {"Label9", 264, 416},      {"ResTX", 464, 416},        {"Label10", 264, 440},
-    {"TGUnits", 376, 440, 88}, {"ResTG", 464, 440},        {"Label11", 264, 464},
-    {"TVelUnits", 336, 464},   {"ResTQ", 464, 464},        {"lblMach", 264, 512},
-    {"ResTMach", 464, 512},    {"Label12", 176, 576},      {"MUnits", 312, 576, 64},
-    {"ResM", 376, 576, 64},    {"Choke", 728, 144, 4},     {"CalcBtn", 56, 488},
+    {"Label7", 584, 320, 133}, {"DPrUnits", 728, 320, 64},  {"DPres", 792, 312, 73},
+    {"Label26", 264, 368},     {"TPrUnits", 392, 368, 72},  {"TPres", 464, 368},
+    {"Label8", 264, 392},      {"TSvUnits", 368, 392},      {"ResTSv", 464, 392},
+    {"Label9", 264, 416},      {"ResTX", 464, 416},         {"Label10", 264, 440},
+    {"TGUnits", 376, 440, 88}, {"ResTG", 464, 440},         {"Label11", 264, 464},
+    {"TVelUnits", 336, 464},   {"ResTQ", 464, 464},         {"lblMach", 264, 512},
+    {"ResTMach", 464, 512},    {"Label12", 176, 576},       {"MUnits", 312, 576, 64},
+    {"ResM", 376, 576, 64},    {"Choke", 728, 144, 4},      {"CalcBtn", 56, 488},
     {"CloseBtn", 760, 576},
 };
 
@@ -74,9 +73,9 @@ const NozzleControls::Spec Added[] = {
 };
 
 const std::initializer_list<TNozConForm::UnitText> ExitUnits = {
-    {"ResTKEUnits", "(kJ/kg)", "(Btu/lb)"},   {"XGUnits", "(kg/s sq.m)", "(lb/hr sq.in)"},
-    {"XDiaUnits", "(mm)", "(in)"},            {"XSvUnits", "(cu.m/kg)", "(cu.ft/lb)"},
-    {"XVelUnits", "(m/s)", "(ft/s)"},         {"XKeUnits", "(kJ/kg)", "(Btu/lb)"},
+    {"ResTKEUnits", "(kJ/kg)", "(Btu/lb)"}, {"XGUnits", "(kg/s sq.m)", "(lb/hr sq.in)"},
+    {"XDiaUnits", "(mm)", "(in)"},          {"XSvUnits", "(cu.m/kg)", "(cu.ft/lb)"},
+    {"XVelUnits", "(m/s)", "(ft/s)"},       {"XKeUnits", "(kJ/kg)", "(Btu/lb)"},
 };
 
 } // namespace
@@ -119,9 +118,9 @@ void TNozDivForm::relayout()
 
 void TNozDivForm::RadioGroup1Click()
 {
-    ChooseUnits({"DPres", "UpPress", "UpDf", "UpSup", "ThDia", "ResTSv", "TPres", "ResTX",
-                 "ResTG", "ResTQ", "ResM", "TKE", "ResTMach", "ResXSv", "ResXX", "ResXG",
-                 "ResXQ", "XKE", "ResXMach", "Aovera", "NozEffy", "XDia"},
+    ChooseUnits({"DPres", "UpPress", "UpDf",     "UpSup",  "ThDia",    "ResTSv", "TPres", "ResTX",
+                 "ResTG", "ResTQ",   "ResM",     "TKE",    "ResTMach", "ResXSv", "ResXX", "ResXG",
+                 "ResXQ", "XKE",     "ResXMach", "Aovera", "NozEffy",  "XDia"},
                 {ThroatUnits, ExitUnits});
 }
 

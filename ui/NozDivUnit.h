@@ -17,8 +17,7 @@ public:
 
 private:
     void relayout();
-    void writeThroat(double pt, double vt, double gt, double velocity, double flow,
-                     double energy);
+    void writeThroat(double pt, double vt, double gt, double velocity, double flow, double energy);
     void writeExit(const TExitState &exit);
     QLineEdit *NozEffy;
 };

@@ -35,8 +35,8 @@ QWidget *Create(QWidget *parent, const Spec &s)
         return Label(parent, s.name, text, s.x, s.y, font, s.color, s.w, s.h);
 
     const int w = s.w ? s.w : (s.kind == Kind::Value ? ValueWidth : UnitWidth);
-    QLabel *label = Label(parent, s.name, QString(), s.x, s.y, font, s.color, w,
-                          s.h ? s.h : LabelHeight);
+    QLabel *label
+        = Label(parent, s.name, QString(), s.x, s.y, font, s.color, w, s.h ? s.h : LabelHeight);
     DescribeValue(label, s.kind == Kind::Unit ? text + QStringLiteral(" units") : text);
     return label;
 }

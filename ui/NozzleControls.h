@@ -9,6 +9,10 @@ class QWidget;
 
 namespace NozzleControls {
 
+// The legend's colours: what the user gives is green, what the window works out is red.
+inline const QColor InputColor(0, 128, 0);
+inline const QColor ResultColor(255, 0, 0);
+
 enum class Kind {
     Caption, // fixed text
     Unit,    // a unit label, empty until a unit system is chosen

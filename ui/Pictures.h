@@ -14,7 +14,7 @@ QPixmap ConvergentNozzleButton();
 QPixmap DivergentNozzleButton();
 QPixmap PipeButton();
 QPixmap ReferencesIcon();
-QPixmap ConvergentSection();  // 200 x 200 design pixels
-QPixmap DivergentSection();   // 500 x 200 design pixels
+QPixmap ConvergentSection(); // 200 x 200 design pixels
+QPixmap DivergentSection();  // 500 x 200 design pixels
 
 } // namespace Pictures

@@ -15,8 +15,7 @@ class RadioGroup : public QGroupBox
     Q_OBJECT
 
 public:
-    RadioGroup(QWidget *parent, const char *name, const QString &caption,
-               const QStringList &items);
+    RadioGroup(QWidget *parent, const char *name, const QString &caption, const QStringList &items);
 
     int ItemIndex() const; // -1 when no item is chosen
     void ClearChoice();

@@ -41,24 +41,15 @@ const ResultRow ResultRows[] = {
 
 std::array<double, 8> ImperialValues(const TSatState &s)
 {
-    return {ToImperialVolume(s.LiqVol), ToImperialVolume(s.VapVol), ToImperialEnergy(s.LiqEnh),
-            ToImperialEnergy(s.VapEnh), ToImperialEntropy(s.LiqEnt), ToImperialEntropy(s.VapEnt),
-            MPaToPsig(s.Pressure),      CToF(s.Temp)};
+    return {ToImperialVolume(s.LiqVol),  ToImperialVolume(s.VapVol),
+            ToImperialEnergy(s.LiqEnh),  ToImperialEnergy(s.VapEnh),
+            ToImperialEntropy(s.LiqEnt), ToImperialEntropy(s.VapEnt),
+            MPaToPsig(s.Pressure),       CToF(s.Temp)};
 }
 
 std::array<double, 8> SiValues(const TSatState &s)
 {
     return {s.LiqVol, s.VapVol, s.LiqEnh, s.VapEnh, s.LiqEnt, s.VapEnt, s.Pressure, s.Temp};
-}
-
-QPushButton *Button(QWidget *parent, const char *name, const QString &text, QRect place)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(Font(13, true));
-    button->setGeometry(place);
-    button->setAutoDefault(true);
-    return button;
 }
 
 } // namespace
@@ -118,12 +109,14 @@ void TStTabForm::createInputs()
     Value->setAccessibleName(QStringLiteral("Value"));
     SetBackground(Value, palette().color(QPalette::Window));
     Value->setEnabled(false);
-    connect(Value, &QLineEdit::textChanged, this, [this] { Guarded(this, [this] { ValueChange(); }); });
+    connect(Value, &QLineEdit::textChanged, this,
+            [this] { Guarded(this, [this] { ValueChange(); }); });
 
-    btGetProp = Button(this, "btGetProp", QStringLiteral("Get Properties"), Rect(200, 344, 121, 25));
+    btGetProp
+        = PushButton(this, "btGetProp", QStringLiteral("Get Properties"), Rect(200, 344, 121, 25));
     btGetProp->setEnabled(false);
     connect(btGetProp, &QPushButton::clicked, this, &TStTabForm::btGetPropClick);
-    btClose = Button(this, "btClose", QStringLiteral("Close"), Rect(400, 344, 75, 25));
+    btClose = PushButton(this, "btClose", QStringLiteral("Close"), Rect(400, 344, 75, 25));
     connect(btClose, &QPushButton::clicked, this, &TStTabForm::btCloseClick);
 }
 
@@ -133,8 +126,8 @@ void TStTabForm::createResultRows()
         const ResultRow &r = ResultRows[row];
         const int y = 48 + 32 * row;
         const QString caption = QString::fromLatin1(r.caption);
-        Label(this, QStringLiteral("Label%1").arg(row + 1).toLatin1().constData(), caption, 200,
-              y, Font(13, true), Teal);
+        Label(this, QStringLiteral("Label%1").arg(row + 1).toLatin1().constData(), caption, 200, y,
+              Font(13, true), Teal);
         m_values[row] = Label(this, r.valueName, QString(), 376, y, Font(13, true), Black, 72, 20);
         DescribeValue(m_values[row], caption);
         m_units[row] = Label(this, r.unitName, QString(), 448, y, Font(13, true), Teal, 76, 20);
@@ -206,8 +199,8 @@ void TStTabForm::btGetPropClick()
 void TStTabForm::writeResultUnits()
 {
     for (int row = 0; row < Rows; ++row)
-        m_units[row]->setText(QString::fromLatin1(IsSI ? ResultRows[row].siUnit
-                                                       : ResultRows[row].imperialUnit));
+        m_units[row]->setText(
+            QString::fromLatin1(IsSI ? ResultRows[row].siUnit : ResultRows[row].imperialUnit));
 }
 
 // Back to the choice of units; the button is disabled after the entry is emptied (which

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(std::fabs(back - value) <= unit * 0.5L + magnitude * 1e-15L);
     FUZZ_CHECK((back < 0) == (value < 0));
 
-    const int shownExponent = static_cast<int>(std::floor(std::log10(std::fabs(back) * (1 + 1e-17L)))) + 1;
+    const int shownExponent
+        = static_cast<int>(std::floor(std::log10(std::fabs(back) * (1 + 1e-17L)))) + 1;
     const bool scientific = text.find('E') != std::string::npos;
     FUZZ_CHECK(scientific == (shownExponent > digits || shownExponent < -3));
     return 0;

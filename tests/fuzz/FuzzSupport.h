@@ -11,7 +11,10 @@
 class FuzzInput
 {
 public:
-    FuzzInput(const std::uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
+    FuzzInput(const std::uint8_t *data, std::size_t size)
+        : m_data(data)
+        , m_size(size)
+    {}
 
     double Double()
     {
@@ -39,10 +42,10 @@ private:
     std::size_t m_size;
 };
 
-#define FUZZ_CHECK(condition)                                                                  \
-    do {                                                                                       \
-        if (!(condition))                                                                      \
-            std::abort();                                                                      \
+#define FUZZ_CHECK(condition)                                                                      \
+    do {                                                                                           \
+        if (!(condition))                                                                          \
+            std::abort();                                                                          \
     } while (0)
 
 inline void SilenceMessages()

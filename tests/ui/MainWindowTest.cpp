@@ -71,7 +71,9 @@ class MainWindowTest : public QObject
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
-        [&] { QVERIFY(child.waitForFinished(20000)); }();
+        [&] {
+            QVERIFY(child.waitForFinished(20000));
+        }();
         if (err)
             *err = child.readAllStandardError();
         return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
@@ -93,10 +95,10 @@ private slots:
     void startsWithLauncherAlone()
     {
         QCOMPARE(MainForm->windowTitle(), QStringLiteral("Calderix"));
-        for (QWidget *form : {static_cast<QWidget *>(StTabForm), static_cast<QWidget *>(PipeForm),
-                              static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(RefForm),
-                              static_cast<QWidget *>(AboutForm),
-                              static_cast<QWidget *>(NozDivForm)})
+        for (QWidget *form :
+             {static_cast<QWidget *>(StTabForm), static_cast<QWidget *>(PipeForm),
+              static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(RefForm),
+              static_cast<QWidget *>(AboutForm), static_cast<QWidget *>(NozDivForm)})
             QVERIFY(!form->isVisible());
         QVERIFY(MainForm->isVisible());
         QCOMPARE(MainForm->focusWidget(), ButtonOf(MainForm, "ExitBtn"));
@@ -106,14 +108,22 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("form");
-        QTest::newRow("menuSteamTables") << "smnStTab" << "StTabForm";
-        QTest::newRow("buttonSteamTables") << "StmTabBtn" << "StTabForm";
-        QTest::newRow("menuConvergent") << "ssmnCon" << "NozConForm";
-        QTest::newRow("buttonConvergent") << "SpeedButton1" << "NozConForm";
-        QTest::newRow("menuDivergent") << "ssmnDiv" << "NozDivForm";
-        QTest::newRow("buttonDivergent") << "SpeedButton2" << "NozDivForm";
-        QTest::newRow("menuPipe") << "smnPipe" << "PipeForm";
-        QTest::newRow("buttonPipe") << "SpeedButton3" << "PipeForm";
+        QTest::newRow("menuSteamTables") << "smnStTab"
+                                         << "StTabForm";
+        QTest::newRow("buttonSteamTables") << "StmTabBtn"
+                                           << "StTabForm";
+        QTest::newRow("menuConvergent") << "ssmnCon"
+                                        << "NozConForm";
+        QTest::newRow("buttonConvergent") << "SpeedButton1"
+                                          << "NozConForm";
+        QTest::newRow("menuDivergent") << "ssmnDiv"
+                                       << "NozDivForm";
+        QTest::newRow("buttonDivergent") << "SpeedButton2"
+                                         << "NozDivForm";
+        QTest::newRow("menuPipe") << "smnPipe"
+                                  << "PipeForm";
+        QTest::newRow("buttonPipe") << "SpeedButton3"
+                                    << "PipeForm";
     }
 
     void opensModeless()
@@ -185,8 +195,10 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("form");
-        QTest::newRow("about") << "smAbout" << "AboutForm";
-        QTest::newRow("references") << "smnRef" << "RefForm";
+        QTest::newRow("about") << "smAbout"
+                               << "AboutForm";
+        QTest::newRow("references") << "smnRef"
+                                    << "RefForm";
     }
 
     void aboutAndReferencesAreModal()
@@ -206,10 +218,12 @@ private slots:
 
     void menuTexts()
     {
-        const QList<QPair<QString, QString>> items = {
-            {"smnStTab", "&Steam Tables"}, {"ssmnCon", "&Convergent"},
-            {"ssmnDiv", "Convergent-&Divergent"}, {"smnPipe", "&Pipe Flow"},
-            {"smAbout", "&About"}, {"smnRef", "&References"}};
+        const QList<QPair<QString, QString>> items = {{"smnStTab", "&Steam Tables"},
+                                                      {"ssmnCon", "&Convergent"},
+                                                      {"ssmnDiv", "Convergent-&Divergent"},
+                                                      {"smnPipe", "&Pipe Flow"},
+                                                      {"smAbout", "&About"},
+                                                      {"smnRef", "&References"}};
         for (const auto &[name, text] : items)
             QCOMPARE(MainForm->findChild<QAction *>(name)->text(), text);
         QCOMPARE(MainForm->findChild<QMenu *>(QStringLiteral("mnOptions"))->title(),
@@ -237,12 +251,18 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("letter") << "'abc' is not a valid floating point value"
                                 << "'abc' is not a valid floating point value.";
-        QTest::newRow("digit") << "error 1" << "error 1.";
-        QTest::newRow("fullStop") << "done." << "done.";
-        QTest::newRow("bracket") << "(done)" << "(done)";
-        QTest::newRow("comma") << "a," << "a,";
-        QTest::newRow("slash") << "a/" << "a/.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("digit") << "error 1"
+                               << "error 1.";
+        QTest::newRow("fullStop") << "done."
+                                  << "done.";
+        QTest::newRow("bracket") << "(done)"
+                                 << "(done)";
+        QTest::newRow("comma") << "a,"
+                               << "a,";
+        QTest::newRow("slash") << "a/"
+                               << "a/.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void errorText()
@@ -262,9 +282,11 @@ private slots:
     {
         ScopedTableDir empty;
         QByteArray err;
-        QCOMPARE(runChild(QStringLiteral("missing-file"), QString::fromStdString(empty.path()), &err),
-                 1);
-        QVERIFY2(err.contains("[Message|Failed to open steam file, 'binpstm.bin']"), err.constData());
+        QCOMPARE(
+            runChild(QStringLiteral("missing-file"), QString::fromStdString(empty.path()), &err),
+            1);
+        QVERIFY2(err.contains("[Message|Failed to open steam file, 'binpstm.bin']"),
+                 err.constData());
     }
 };
 

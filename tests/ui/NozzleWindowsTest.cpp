@@ -14,11 +14,11 @@ namespace {
 
 using Fields = QList<QPair<const char *, QString>>;
 
-const char *const ConResults[] = {"ResTSv", "TPres", "ResTX", "ResTG", "ResTQ", "ResM",
-                                  "ResTMach", "Choke"};
-const char *const DivResults[] = {"ResTSv", "TPres", "ResTX", "ResTG", "ResTQ", "ResM", "TKE",
-                                  "ResTMach", "ResXSv", "ResXX", "ResXG", "ResXQ", "XKE",
-                                  "ResXMach", "Aovera", "XDia"};
+const char *const ConResults[]
+    = {"ResTSv", "TPres", "ResTX", "ResTG", "ResTQ", "ResM", "ResTMach", "Choke"};
+const char *const DivResults[]
+    = {"ResTSv", "TPres", "ResTX", "ResTG", "ResTQ", "ResM",     "TKE",    "ResTMach",
+       "ResXSv", "ResXX", "ResXG", "ResXQ", "XKE",   "ResXMach", "Aovera", "XDia"};
 
 template<std::size_t N>
 QStringList Texts(QWidget *form, const char *const (&names)[N])
@@ -42,10 +42,10 @@ void Calculate(QWidget *form, int units, const Fields &fields)
     ButtonOf(form, "CalcBtn")->click();
 }
 
-const Fields ConSi = {{"UpPress", "1"}, {"UpDf", "1"}, {"UpSup", "0"}, {"ThDia", "10"},
-                      {"DPres", "0.1"}};
-const Fields DivSi = {{"UpPress", "1"}, {"UpDf", "1"}, {"UpSup", "0"}, {"ThDia", "10"},
-                      {"DPres", "0.1"}, {"NozEffy", "90"}};
+const Fields ConSi
+    = {{"UpPress", "1"}, {"UpDf", "1"}, {"UpSup", "0"}, {"ThDia", "10"}, {"DPres", "0.1"}};
+const Fields DivSi = {{"UpPress", "1"}, {"UpDf", "1"},    {"UpSup", "0"},
+                      {"ThDia", "10"},  {"DPres", "0.1"}, {"NozEffy", "90"}};
 
 Fields With(Fields fields, const char *name, const QString &text)
 {
@@ -80,7 +80,8 @@ private slots:
 
     void nothingWorksBeforeUnitsAreChosen()
     {
-        for (QWidget *form : {static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(NozDivForm)}) {
+        for (QWidget *form :
+             {static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(NozDivForm)}) {
             QVERIFY(!ButtonOf(form, "CalcBtn")->isEnabled());
             for (const char *name : {"UpPress", "UpDf", "UpSup", "ThDia", "DPres"})
                 QVERIFY(!EditOf(form, name)->isEnabled());
@@ -94,26 +95,30 @@ private slots:
         QTest::addColumn<int>("units");
         QTest::addColumn<Fields>("fields");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("siChoked")
-            << 1 << ConSi
-            << QStringList{"0.317", "0.573", "0.961", "1.44E3", "457", "0.113", "1", "CHOKED FLOW"};
-        QTest::newRow("siUnchoked")
-            << 1 << With(ConSi, "DPres", "0.8")
-            << QStringList{"0.236", "0.8", "0.983", "1.24E3", "293", "0.0972", "0.661",
-                           "UNCHOKED FLOW"};
+        QTest::newRow("siChoked") << 1 << ConSi
+                                  << QStringList{"0.317", "0.573", "0.961", "1.44E3",
+                                                 "457",   "0.113", "1",     "CHOKED FLOW"};
+        QTest::newRow("siUnchoked") << 1 << With(ConSi, "DPres", "0.8")
+                                    << QStringList{"0.236", "0.8",    "0.983", "1.24E3",
+                                                   "293",   "0.0972", "0.661", "UNCHOKED FLOW"};
         // 130 psig is 0.998 MPa; 18 deg.F of superheat is 10 K; lb/hr sq.in per the label.
-        QTest::newRow("imperialChoked")
-            << 0
-            << Fields{{"UpPress", "130"}, {"UpDf", "1"}, {"UpSup", "18"}, {"ThDia", "0.5"},
-                      {"DPres", "0"}}
-            << QStringList{"5.13", "68.3", "0.971", "7.34E3", "1.51E3", "1.44E3", "1",
-                           "CHOKED FLOW"};
+        QTest::newRow("imperialChoked") << 0
+                                        << Fields{{"UpPress", "130"},
+                                                  {"UpDf", "1"},
+                                                  {"UpSup", "18"},
+                                                  {"ThDia", "0.5"},
+                                                  {"DPres", "0"}}
+                                        << QStringList{"5.13",   "68.3",   "0.971", "7.34E3",
+                                                       "1.51E3", "1.44E3", "1",     "CHOKED FLOW"};
         QTest::newRow("imperialUnchoked")
             << 0
-            << Fields{{"UpPress", "130"}, {"UpDf", "0.9"}, {"UpSup", "0"}, {"ThDia", "0.5"},
+            << Fields{{"UpPress", "130"},
+                      {"UpDf", "0.9"},
+                      {"UpSup", "0"},
+                      {"ThDia", "0.5"},
                       {"DPres", "100"}}
-            << QStringList{"3.45", "100", "0.887", "6.73E3", "929", "1.32E3", "0.674",
-                           "UNCHOKED FLOW"};
+            << QStringList{"3.45", "100",    "0.887", "6.73E3",
+                           "929",  "1.32E3", "0.674", "UNCHOKED FLOW"};
         QTest::newRow("equalPressuresNoFlow")
             << 1 << With(ConSi, "DPres", "1")
             << QStringList{"0.194", "1", "1", "0", "0", "0", "0", "UNCHOKED FLOW"};
@@ -136,8 +141,11 @@ private slots:
         Calculate(NozConForm, 1, ConSi);
         const double si = LabelOf(NozConForm, "ResTG")->text().toDouble();
         Choose(NozConForm, "RadioGroup1", 0);
-        Fill(NozConForm, {{"UpPress", Fmt(MPaToPsig(1), 17)}, {"UpDf", "1"}, {"UpSup", "0"},
-                          {"ThDia", "1"}, {"DPres", "0"}});
+        Fill(NozConForm, {{"UpPress", Fmt(MPaToPsig(1), 17)},
+                          {"UpDf", "1"},
+                          {"UpSup", "0"},
+                          {"ThDia", "1"},
+                          {"DPres", "0"}});
         ButtonOf(NozConForm, "CalcBtn")->click();
         QCOMPARE(Text(NozConForm, "TGUnits"), QStringLiteral("(lb/hr sq.in)"));
         const double imperial = LabelOf(NozConForm, "ResTG")->text().toDouble();
@@ -152,20 +160,26 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("downAboveUp") << With(ConSi, "DPres", "2")
                                      << "Downstream pressure must be less than upstream pressure"
-                                     << "Message" << "";
-        QTest::newRow("drynessAbove1") << With(ConSi, "UpDf", "1.5")
-                                       << "Dryness fraction must be in range 0 to 1" << "Message"
-                                       << "";
-        QTest::newRow("drynessBelow0") << With(ConSi, "UpDf", "-0.1")
-                                       << "Dryness fraction must be in range 0 to 1" << "Message"
-                                       << "";
-        QTest::newRow("upstreamNotANumber")
-            << With(ConSi, "UpPress", "abc") << "" << ""
-            << "'abc' is not a valid floating point value";
-        QTest::newRow("emptyDiameter") << With(ConSi, "ThDia", "") << "" << ""
+                                     << "Message"
+                                     << "";
+        QTest::newRow("drynessAbove1")
+            << With(ConSi, "UpDf", "1.5") << "Dryness fraction must be in range 0 to 1"
+            << "Message"
+            << "";
+        QTest::newRow("drynessBelow0")
+            << With(ConSi, "UpDf", "-0.1") << "Dryness fraction must be in range 0 to 1"
+            << "Message"
+            << "";
+        QTest::newRow("upstreamNotANumber") << With(ConSi, "UpPress", "abc") << ""
+                                            << ""
+                                            << "'abc' is not a valid floating point value";
+        QTest::newRow("emptyDiameter") << With(ConSi, "ThDia", "") << ""
+                                       << ""
                                        << "'' is not a valid floating point value";
-        QTest::newRow("noUpstreamState") << With(With(ConSi, "UpPress", "0"), "DPres", "0")
-                                         << "Failed to get steamflow" << "fault" << "";
+        QTest::newRow("noUpstreamState")
+            << With(With(ConSi, "UpPress", "0"), "DPres", "0") << "Failed to get steamflow"
+            << "fault"
+            << "";
     }
 
     void convergentChecks()
@@ -190,8 +204,9 @@ private slots:
     void superheatForcesDrynessOne()
     {
         Calculate(NozConForm, 1, With(With(ConSi, "UpSup", "20"), "UpDf", "0.9"));
-        QCOMPARE(m_rec->messages, (std::vector<RecordedMessage>{
-                                      {"If Superheated, the Dryness Fraction must be 1.0", "Message"}}));
+        QCOMPARE(m_rec->messages,
+                 (std::vector<RecordedMessage>{
+                     {"If Superheated, the Dryness Fraction must be 1.0", "Message"}}));
         QCOMPARE(Text(NozConForm, "UpDf"), QStringLiteral("1"));
         QCOMPARE(Text(NozConForm, "Choke"), QStringLiteral("CHOKED FLOW"));
     }
@@ -215,17 +230,17 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("convergent")
             << "NozConForm" << QStringList{"UpPress", "UpDf", "UpSup", "ThDia", "DPres", "CalcBtn"};
-        QTest::newRow("divergent") << "NozDivForm"
-                                   << QStringList{"UpPress", "UpDf", "UpSup", "ThDia", "DPres",
-                                                  "NozEffy", "CalcBtn"};
+        QTest::newRow("divergent")
+            << "NozDivForm"
+            << QStringList{"UpPress", "UpDf", "UpSup", "ThDia", "DPres", "NozEffy", "CalcBtn"};
     }
 
     void enterMovesFocus()
     {
         QFETCH(QString, form);
         QFETCH(QStringList, order);
-        QWidget *window = form == QLatin1String("NozConForm") ? static_cast<QWidget *>(NozConForm)
-                                                              : NozDivForm;
+        QWidget *window
+            = form == QLatin1String("NozConForm") ? static_cast<QWidget *>(NozConForm) : NozDivForm;
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         Calculate(window, 1, form == QLatin1String("NozConForm") ? ConSi : DivSi);
@@ -248,18 +263,17 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::newRow("si90") << 1 << DivSi
                               << QStringList{"0.317", "0.573", "0.961", "1.44E3", "457", "0.113",
-                                             "105", "1", "1.5", "0.885", "567", "851", "362",
-                                             "2.16", "2.54", "16"};
+                                             "105",   "1",     "1.5",   "0.885",  "567", "851",
+                                             "362",   "2.16",  "2.54",  "16"};
         QTest::newRow("imperial90")
-            << 0
-            << Fields{{"UpPress", "130"}, {"UpDf", "1"}, {"UpSup", "0"}, {"ThDia", "0.5"},
-                      {"DPres", "0"}, {"NozEffy", "90"}}
-            << QStringList{"5.08", "68.3", "0.961", "7.38E3", "1.5E3", "1.45E3", "44.9", "1",
-                           "23.7", "0.885", "2.93E3", "2.78E3", "155", "2.15", "2.52", "0.793"};
-        QTest::newRow("efficiency100") << 1 << With(DivSi, "NozEffy", "100")
-                                       << QStringList{"0.317", "0.573", "0.961", "1.44E3", "457",
-                                                      "0.113", "105", "1", "1.48", "0.872", "598",
-                                                      "884", "391", "2.26", "2.41", "15.5"};
+            << 0 << Fields{{"UpPress", "130"}, {"UpDf", "1"},  {"UpSup", "0"},
+                           {"ThDia", "0.5"},   {"DPres", "0"}, {"NozEffy", "90"}}
+            << QStringList{"5.08", "68.3",  "0.961",  "7.38E3", "1.5E3", "1.45E3", "44.9", "1",
+                           "23.7", "0.885", "2.93E3", "2.78E3", "155",   "2.15",   "2.52", "0.793"};
+        QTest::newRow("efficiency100")
+            << 1 << With(DivSi, "NozEffy", "100")
+            << QStringList{"0.317", "0.573", "0.961", "1.44E3", "457", "0.113", "105",  "1",
+                           "1.48",  "0.872", "598",   "884",    "391", "2.26",  "2.41", "15.5"};
     }
 
     void divergent()
@@ -307,11 +321,11 @@ private slots:
         m_rec->clear();
         Fill(NozDivForm, {{"UpPress", "2"}, {"DPres", "0.0005"}});
         ButtonOf(NozDivForm, "CalcBtn")->click();
-        QCOMPARE(m_rec->messages, (std::vector<RecordedMessage>{
-                                      {"Out of range of Steam Tables", "Try Again?"}}));
+        QCOMPARE(m_rec->messages,
+                 (std::vector<RecordedMessage>{{"Out of range of Steam Tables", "Try Again?"}}));
         QCOMPARE(m_rec->errors, QStringList{"Floating point division by zero"});
         const QStringList after = Texts(NozDivForm, DivResults);
-        QCOMPARE(after.mid(8), before.mid(8)); // exit labels unchanged
+        QCOMPARE(after.mid(8), before.mid(8));      // exit labels unchanged
         QCOMPARE(after[1], QStringLiteral("1.15")); // throat of the new inlet on show
         QCOMPARE(after[7], QStringLiteral("1"));
     }
@@ -322,13 +336,17 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("error");
-        QTest::newRow("emptyEfficiency") << With(DivSi, "NozEffy", "") << "" << ""
+        QTest::newRow("emptyEfficiency") << With(DivSi, "NozEffy", "") << ""
+                                         << ""
                                          << "'' is not a valid floating point value";
-        QTest::newRow("drynessAbove1") << With(DivSi, "UpDf", "1.5")
-                                       << "Dryness fraction must be in range 0 to 1" << "Message"
-                                       << "";
-        QTest::newRow("noUpstreamState") << With(DivSi, "UpPress", "-1")
-                                         << "Failed to get steamflow" << "fault" << "";
+        QTest::newRow("drynessAbove1")
+            << With(DivSi, "UpDf", "1.5") << "Dryness fraction must be in range 0 to 1"
+            << "Message"
+            << "";
+        QTest::newRow("noUpstreamState")
+            << With(DivSi, "UpPress", "-1") << "Failed to get steamflow"
+            << "fault"
+            << "";
     }
 
     void divergentChecks()
@@ -363,7 +381,8 @@ private slots:
 
     void accessibility()
     {
-        for (QWidget *form : {static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(NozDivForm)}) {
+        for (QWidget *form :
+             {static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(NozDivForm)}) {
             for (QLineEdit *edit : form->findChildren<QLineEdit *>())
                 QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(edit->objectName()));
         }

@@ -13,14 +13,25 @@
 
 namespace {
 
-const QStringList GoodNumbers = {"1",    "0.5",  "100", "-14.7", "22.064", "0.0007", "373.99",
-                                 "130",  "10",   "90",  "0.1",   "212",    "0.9",    "5",
-                                 "0.95", "0.25", "50",  "1.5",   "20",     "0.01"};
-const QStringList Boundaries = {"0",     "-0",      "1e308",    "-1e308", "1e-308",
-                                "1e400", "1e-400",  "374",      "22.1",   "0.000611",
-                                "5e-324", "1.7976931348623157e308", "-1", "1000", "99999"};
-const QStringList Junk = {"",    "abc", " ",   ".",   "-",     "1e",   "nan",
-                          "inf", "INF", "1,5", "\t5", "1 000",
+const QStringList GoodNumbers
+    = {"1",   "0.5", "100", "-14.7", "22.064", "0.0007", "373.99", "130", "10", "90",
+       "0.1", "212", "0.9", "5",     "0.95",   "0.25",   "50",     "1.5", "20", "0.01"};
+const QStringList Boundaries
+    = {"0",      "-0",   "1e308", "-1e308",   "1e-308", "1e400",
+       "1e-400", "374",  "22.1",  "0.000611", "5e-324", "1.7976931348623157e308",
+       "-1",     "1000", "99999"};
+const QStringList Junk = {"",
+                          "abc",
+                          " ",
+                          ".",
+                          "-",
+                          "1e",
+                          "nan",
+                          "inf",
+                          "INF",
+                          "1,5",
+                          "\t5",
+                          "1 000",
                           "123456789012345678901234567890123456789012345"};
 
 // Mostly good numbers, so that whole calculations run often between the faults.
@@ -59,7 +70,8 @@ void CheckLabels(QWidget *form)
 
 void CheckNozzleStates(QWidget *form)
 {
-    const bool chosen = form->findChild<RadioGroup *>(QStringLiteral("RadioGroup1"))->ItemIndex() >= 0;
+    const bool chosen
+        = form->findChild<RadioGroup *>(QStringLiteral("RadioGroup1"))->ItemIndex() >= 0;
     QCOMPARE(ButtonOf(form, "CalcBtn")->isEnabled(), chosen);
     for (const char *name : {"UpPress", "UpDf", "UpSup", "ThDia", "DPres"})
         QCOMPARE(EditOf(form, name)->isEnabled(), chosen);
@@ -88,12 +100,14 @@ void CalculateEverywhere(const QString &up, const QString &down)
         EditOf(StTabForm, "Value")->setText(up);
         ButtonOf(StTabForm, "btGetProp")->click();
         CheckLabels(StTabForm);
-        for (QWidget *form : {static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(NozDivForm)}) {
+        for (QWidget *form :
+             {static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(NozDivForm)}) {
             Choose(form, "RadioGroup1", units);
-            for (const auto &[name, text] :
-                 QList<QPair<const char *, QString>>{{"UpPress", up}, {"UpDf", "0.9"},
-                                                     {"UpSup", "0"}, {"ThDia", "10"},
-                                                     {"DPres", down}})
+            for (const auto &[name, text] : QList<QPair<const char *, QString>>{{"UpPress", up},
+                                                                                {"UpDf", "0.9"},
+                                                                                {"UpSup", "0"},
+                                                                                {"ThDia", "10"},
+                                                                                {"DPres", down}})
                 EditOf(form, name)->setText(text);
             if (form == NozDivForm)
                 EditOf(form, "NozEffy")->setText(QStringLiteral("90"));
@@ -179,7 +193,9 @@ private slots:
         if (form == QLatin1String("StTabForm")) {
             for (int step = 0; step < 3000; ++step) {
                 switch (rng() % 6) {
-                case 0: Choose(StTabForm, "RadioGroup1", rng() % 2); break;
+                case 0:
+                    Choose(StTabForm, "RadioGroup1", rng() % 2);
+                    break;
                 case 1:
                     if (StTabForm->findChild<QWidget *>(QStringLiteral("RadioGroup2"))->isEnabled())
                         Choose(StTabForm, "RadioGroup2", rng() % 2);
@@ -189,7 +205,9 @@ private slots:
                     if (EditOf(StTabForm, "Value")->isEnabled())
                         EditOf(StTabForm, "Value")->setText(RandomText(rng));
                     break;
-                case 4: ButtonOf(StTabForm, "btGetProp")->click(); break;
+                case 4:
+                    ButtonOf(StTabForm, "btGetProp")->click();
+                    break;
                 case 5:
                     ButtonOf(StTabForm, "btClose")->click();
                     MainForm->smnStTabClick();
@@ -202,8 +220,8 @@ private slots:
             }
             return;
         }
-        QWidget *window = form == QLatin1String("NozConForm") ? static_cast<QWidget *>(NozConForm)
-                                                              : NozDivForm;
+        QWidget *window
+            = form == QLatin1String("NozConForm") ? static_cast<QWidget *>(NozConForm) : NozDivForm;
         const QList<QLineEdit *> edits = window->findChildren<QLineEdit *>();
         int calculated = 0;
         for (int step = 0; step < 3000; ++step) {

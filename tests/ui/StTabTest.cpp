@@ -9,10 +9,10 @@
 
 namespace {
 
-const char *const ValueLabels[] = {"lblLiqVol", "lblVapVol", "lblLiqEnh", "lblVapEnh",
+const char *const ValueLabels[] = {"lblLiqVol", "lblVapVol", "lblLiqEnh",   "lblVapEnh",
                                    "lblLiqEnt", "lblVapEnt", "lblPressure", "lblTemp"};
-const char *const UnitLabels[] = {"lblRes1", "lblRes2", "lblRes3", "lblRes4",
-                                  "lblRes5", "lblRes6", "lblRes7", "lblRes8"};
+const char *const UnitLabels[]
+    = {"lblRes1", "lblRes2", "lblRes3", "lblRes4", "lblRes5", "lblRes6", "lblRes7", "lblRes8"};
 
 QStringList Texts(const char *const (&names)[8])
 {
@@ -25,12 +25,12 @@ QStringList Texts(const char *const (&names)[8])
 QStringList ShownRow(const TSatState &s, bool si)
 {
     if (si)
-        return {Fmt(s.LiqVol, 4), Fmt(s.VapVol, 4), Fmt(s.LiqEnh, 4), Fmt(s.VapEnh, 4),
+        return {Fmt(s.LiqVol, 4), Fmt(s.VapVol, 4), Fmt(s.LiqEnh, 4),   Fmt(s.VapEnh, 4),
                 Fmt(s.LiqEnt, 4), Fmt(s.VapEnt, 4), Fmt(s.Pressure, 4), Fmt(s.Temp, 4)};
-    return {Fmt(s.LiqVol * 16.02, 4),       Fmt(s.VapVol * 16.02, 4),
-            Fmt(s.LiqEnh * 0.4299, 4),      Fmt(s.VapEnh * 0.4299, 4),
+    return {Fmt(s.LiqVol * 16.02, 4),         Fmt(s.VapVol * 16.02, 4),
+            Fmt(s.LiqEnh * 0.4299, 4),        Fmt(s.VapEnh * 0.4299, 4),
             Fmt(s.LiqEnt * EntropyFactor, 4), Fmt(s.VapEnt * EntropyFactor, 4),
-            Fmt(MPaToPsig(s.Pressure), 4),  Fmt(CToF(s.Temp), 4)};
+            Fmt(MPaToPsig(s.Pressure), 4),    Fmt(CToF(s.Temp), 4)};
 }
 
 } // namespace
@@ -94,14 +94,13 @@ private slots:
         QTest::addColumn<double>("siKey");
         QTest::addColumn<QString>("shownTemp");
         QTest::addColumn<QStringList>("units_text");
-        const QStringList si = {"cu.m/kg", "cu.m/kg", "kJ/kg",   "kJ/kg",
-                                "kJ/kg K", "kJ/kg K", "MPascal", "deg.C"};
-        const QStringList imperial = {"cu.ft/lb", "cu.ft/lb", "Btu/lb", "Btu/lb",
-                                      "Btu/lb R", "Btu/lb R", "psig",   "deg.F"};
+        const QStringList si
+            = {"cu.m/kg", "cu.m/kg", "kJ/kg", "kJ/kg", "kJ/kg K", "kJ/kg K", "MPascal", "deg.C"};
+        const QStringList imperial
+            = {"cu.ft/lb", "cu.ft/lb", "Btu/lb", "Btu/lb", "Btu/lb R", "Btu/lb R", "psig", "deg.F"};
         QTest::newRow("siTemperature100") << 1 << 0 << "100" << 100.0 << "100" << si;
         QTest::newRow("imperialTemperature212") << 0 << 0 << "212" << 100.0 << "212" << imperial;
-        QTest::newRow("imperialPressure0")
-            << 0 << 1 << "0" << 14.7 / 145 << QString() << imperial;
+        QTest::newRow("imperialPressure0") << 0 << 1 << "0" << 14.7 / 145 << QString() << imperial;
         QTest::newRow("siPressureWithBlanks") << 1 << 1 << "  1  " << 1.0 << "179.9" << si;
     }
 
@@ -130,8 +129,10 @@ private slots:
     {
         query(1, 0, QStringLiteral("100"));
         QCOMPARE(enabledStates(), (QList<bool>{true, false, false, false, true}));
-        QCOMPARE(StTabForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup1"))->ItemIndex(), -1);
-        QCOMPARE(StTabForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup2"))->ItemIndex(), -1);
+        QCOMPARE(StTabForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup1"))->ItemIndex(),
+                 -1);
+        QCOMPARE(StTabForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup2"))->ItemIndex(),
+                 -1);
         QCOMPARE(Text(StTabForm, "lblEnter"), QString());
         QCOMPARE(Text(StTabForm, "lblUnits"), QString());
         QCOMPARE(Text(StTabForm, "Value"), QString());

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "../TestSupport.h"
-#include "units/NumberText.h"
 #include "Forms.h"
 #include "MainUnit.h"
 #include "RadioGroup.h"
 #include "Services.h"
+#include "units/NumberText.h"
 
 #include <QAbstractButton>
 #include <QLabel>
