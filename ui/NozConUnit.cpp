@@ -29,7 +29,7 @@ using NozzleControls::ResultColor;
 
 namespace {
 
-const NozzleControls::Spec Controls[] = {
+const NozzleControls::Control Controls[] = {
     {Kind::Caption, "Label1", "Upstream conditions", 8, 280, 153, 20, Black, 17, false},
     {Kind::Caption, "Label2", "Pressure", 16, 328, 0, 0, InputColor},
     {Kind::Unit, "lblUpPrUnits", "Upstream pressure", 96, 328, 60, 0, InputColor},
@@ -115,8 +115,8 @@ void TNozConForm::createControls()
     Image1->setPixmap(Pictures::ConvergentSection());
     Image1->setAccessibleName(QStringLiteral("Nozzle section with the throat diameter d"));
 
-    for (const NozzleControls::Spec &spec : Controls)
-        NozzleControls::Create(this, spec);
+    for (const NozzleControls::Control &control : Controls)
+        NozzleControls::Create(this, control);
     UpPress = edit("UpPress");
     UpDf = edit("UpDf");
     UpSup = edit("UpSup");

@@ -42,7 +42,7 @@ const NozzleControls::Move Moves[] = {
     {"CloseBtn", 760, 576},
 };
 
-const NozzleControls::Spec Added[] = {
+const NozzleControls::Control Added[] = {
     {Kind::Caption, "Label16", "Kinetic Energy", 264, 488, 0, 0, ResultColor},
     {Kind::Unit, "ResTKEUnits", "Throat kinetic energy", 384, 488, 80, 0, ResultColor},
     {Kind::Value, "TKE", "Throat kinetic energy", 464, 488},
@@ -107,8 +107,8 @@ void TNozDivForm::relayout()
 
     for (const NozzleControls::Move &m : Moves)
         NozzleControls::Place(this, m);
-    for (const NozzleControls::Spec &spec : Added)
-        NozzleControls::Create(this, spec);
+    for (const NozzleControls::Control &control : Added)
+        NozzleControls::Create(this, control);
 
     NozEffy = edit("NozEffy");
     AdvanceOnEnter(NozEffy); // and never disabled

@@ -16,7 +16,7 @@ constexpr int LabelHeight = 20;
 constexpr int EditHeight = 24;
 } // namespace
 
-QWidget *Create(QWidget *parent, const Spec &s)
+QWidget *Create(QWidget *parent, const Control &s)
 {
     QFont font = Font(s.pixels, s.bold);
     font.setUnderline(s.underline);

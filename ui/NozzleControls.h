@@ -20,7 +20,7 @@ enum class Kind {
     Edit,    // an input field
 };
 
-struct Spec
+struct Control
 {
     Kind kind;
     const char *name;
@@ -33,7 +33,7 @@ struct Spec
     bool underline = false;
 };
 
-QWidget *Create(QWidget *parent, const Spec &spec);
+QWidget *Create(QWidget *parent, const Control &control);
 
 // Moves an existing control to a design place; a width of 0 keeps its width.
 struct Move
