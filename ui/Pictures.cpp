@@ -14,7 +14,8 @@ namespace {
 
 using namespace Design;
 
-// Renders a drawing made in design coordinates at the screen's scale.
+// Renders a drawing made in design coordinates at the screen's scale. Each picture is drawn once
+// and shared by every window that shows it.
 QPixmap Render(int w, int h, const std::function<void(QPainter &)> &draw)
 {
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
@@ -110,7 +111,7 @@ void Section(QPainter &p, const QPolygonF &upper, qreal axis,
 
 QIcon AppIcon()
 {
-    return QIcon(Render(32, 32, [](QPainter &p) {
+    static const QIcon icon(Render(32, 32, [](QPainter &p) {
         p.fillRect(QRectF(0, 0, 32, 32), Aqua);
         p.setPen(QPen(Black, 1));
         p.setBrush(Yellow);
@@ -118,11 +119,12 @@ QIcon AppIcon()
         p.fillRect(QRectF(5, 27, 22, 4), Black);
         Bubbles(p, {{13, 9, 5, 5}, {17, 4, 4, 4}, {12, 1, 3, 3}, {19, 11, 3, 3}});
     }));
+    return icon;
 }
 
 QPixmap SteamTables()
 {
-    return Render(60, 60, [](QPainter &p) {
+    static const QPixmap picture = Render(60, 60, [](QPainter &p) {
         Text(p, QRectF(0, 0, 60, 14), QStringLiteral("Steam"), 11);
         Text(p, QRectF(0, 46, 60, 14), QStringLiteral("Tables"), 11);
         p.setPen(QPen(Black, 1.2));
@@ -134,29 +136,32 @@ QPixmap SteamTables()
         p.setPen(QPen(Teal, 1.2));
         p.drawPath(dome);
     });
+    return picture;
 }
 
 QPixmap ConvergentNozzleButton()
 {
-    return Render(60, 60, [](QPainter &p) {
+    static const QPixmap picture = Render(60, 60, [](QPainter &p) {
         Text(p, QRectF(0, 2, 60, 14), QStringLiteral("Nozzle"), 11);
         NozzleOutline(p, {{6, 24}, {20, 24}, {38, 34}, {42, 34}});
         Spray(p, 42, 38);
     });
+    return picture;
 }
 
 QPixmap DivergentNozzleButton()
 {
-    return Render(60, 60, [](QPainter &p) {
+    static const QPixmap picture = Render(60, 60, [](QPainter &p) {
         Text(p, QRectF(0, 2, 60, 14), QStringLiteral("Nozzle"), 11);
         NozzleOutline(p, {{3, 25}, {12, 25}, {24, 34}, {28, 34}, {44, 29}});
         Spray(p, 44, 38);
     });
+    return picture;
 }
 
 QPixmap PipeButton()
 {
-    return Render(60, 60, [](QPainter &p) {
+    static const QPixmap picture = Render(60, 60, [](QPainter &p) {
         Text(p, QRectF(0, 2, 60, 14), QStringLiteral("Pipe"), 11);
         p.setPen(QPen(Black, 1));
         p.setBrush(Aqua);
@@ -166,29 +171,33 @@ QPixmap PipeButton()
         p.drawLine(QPointF(34, 29), QPointF(31, 44));
         p.drawLine(QPointF(38, 29), QPointF(35, 44));
     });
+    return picture;
 }
 
 QPixmap ReferencesIcon()
 {
-    return Render(32, 32, [](QPainter &p) {
+    static const QPixmap picture = Render(32, 32, [](QPainter &p) {
         p.fillRect(QRectF(0, 0, 32, 32), Aqua);
         Bubbles(p, {{3, 25, 3, 3}, {8, 19, 4, 4}, {13, 13, 5, 5}, {19, 6, 7, 7}});
     });
+    return picture;
 }
 
 QPixmap ConvergentSection()
 {
-    return Render(200, 200, [](QPainter &p) {
+    static const QPixmap picture = Render(200, 200, [](QPainter &p) {
         Section(p, {{15, 30}, {60, 30}, {140, 78}, {185, 78}}, 100, {{165, QStringLiteral("d")}});
     });
+    return picture;
 }
 
 QPixmap DivergentSection()
 {
-    return Render(500, 200, [](QPainter &p) {
+    static const QPixmap picture = Render(500, 200, [](QPainter &p) {
         Section(p, {{15, 25}, {80, 25}, {200, 80}, {240, 80}, {485, 35}}, 100,
                 {{220, QStringLiteral("d")}, {470, QStringLiteral("D")}});
     });
+    return picture;
 }
 
 } // namespace Pictures
