@@ -129,6 +129,40 @@ INSTANTIATE_TEST_SUITE_P(Inlets, ChokedThroat,
                                          ChokeCase{"drySaturated10MPa", 10, 1, 0, 0.594}),
                          [](const auto &info) { return info.param.name; });
 
+// The pressures the search visits, worked stage by stage as its rules read: each stage steps down
+// from the best point by start/5, start/25, ... and the result is the last point evaluated.
+TEST_F(RealTable, SearchVisitsTheDocumentedPressures)
+{
+    const double up = 1;
+    std::vector<double> visited;
+    double start = up, startMv = 0, divisor = 5, p = 0, mv = 0, previous = 0;
+    for (;;) {
+        const double step = start / divisor;
+        p = start;
+        mv = startMv;
+        do {
+            previous = mv;
+            p -= step;
+            visited.push_back(p);
+            mv = MassVelocityAt(store, up, 1, 0, p);
+        } while (mv > previous);
+        start = p + step;
+        startMv = previous;
+        divisor *= 5;
+        if (std::fabs(previous - mv) / mv <= SearchTolerance)
+            break;
+    }
+    // The first stage: 0.8, 0.6, 0.4 (the mass velocity falls there); the second starts at 0.6.
+    ASSERT_GE(visited.size(), 5u);
+    EXPECT_EQ(std::vector<double>(visited.begin(), visited.begin() + 3),
+              (std::vector<double>{up - 0.2, up - 0.2 - 0.2, up - 0.2 - 0.2 - 0.2}));
+    const double secondStart = visited[2] + 0.2; // 0.6 up to rounding
+    EXPECT_EQ(visited[3], secondStart - secondStart / 25);
+    const Throat t = FindThroat(store, up, 1, 0, 0);
+    EXPECT_EQ(t.pressure, p);
+    EXPECT_EQ(t.massVelocity, mv);
+}
+
 TEST_F(RealTable, UnchokedThroatTakesDownstreamPressure)
 {
     const Throat choked = FindThroat(store, 1, 1, 0, 0);
