@@ -49,6 +49,16 @@ int RunChild(const QString &mode)
             EditOf(StTabForm, "Value")->setText(QStringLiteral("100"));
             ButtonOf(StTabForm, "btGetProp")->click();
         });
+    } else if (mode == QLatin1String("locale")) {
+        QTimer::singleShot(0, [] {
+            MainForm->smnStTabClick();
+            Choose(StTabForm, "RadioGroup1", 1);
+            Choose(StTabForm, "RadioGroup2", 0);
+            EditOf(StTabForm, "Value")->setText(QStringLiteral("99,5"));
+            ButtonOf(StTabForm, "btGetProp")->click();
+            std::fprintf(stderr, "[%s]", qPrintable(Text(StTabForm, "lblTemp")));
+            MainForm->close();
+        });
     }
     return RunCalderix();
 }
@@ -62,13 +72,15 @@ class MainWindowTest : public QObject
     std::unique_ptr<FormsFixture> m_forms;
     std::unique_ptr<UiRecorder> m_rec;
 
-    int runChild(const QString &mode, const QString &dir, QByteArray *err = nullptr)
+    int runChild(const QString &mode, const QString &dir, QByteArray *err = nullptr,
+                 const QString &locale = QStringLiteral("C"))
     {
         QProcess child;
         child.setWorkingDirectory(dir);
         child.setProcessChannelMode(QProcess::SeparateChannels);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("LC_ALL"), locale);
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
         [&] {
@@ -276,6 +288,16 @@ private slots:
     {
         RealTableDir dir;
         QCOMPARE(runChild(QStringLiteral("close-main"), QString::fromStdString(dir.path())), 0);
+    }
+
+    void decimalSeparatorComesFromTheLocale()
+    {
+        RealTableDir dir;
+        QByteArray err;
+        QCOMPARE(runChild(QStringLiteral("locale"), QString::fromStdString(dir.path()), &err,
+                          QStringLiteral("de_DE.UTF-8")),
+                 0);
+        QVERIFY2(err.contains("[99,5]"), err.constData());
     }
 
     void missingTableEndsWithStatusOne()
