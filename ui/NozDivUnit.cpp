@@ -44,8 +44,8 @@ const NozzleControls::Move Moves[] = {
 
 const NozzleControls::Control Added[] = {
     {Kind::Caption, "Label16", "Kinetic Energy", 264, 488, 0, 0, ResultColor},
-    {Kind::Unit, "ResTKEUnits", "Throat kinetic energy", 384, 488, 80, 0, ResultColor},
-    {Kind::Value, "TKE", "Throat kinetic energy", 464, 488},
+    {Kind::Unit, "ResTKEUnits", "Throat Kinetic Energy", 384, 488, 80, 0, ResultColor},
+    {Kind::Value, "TKE", "Throat Kinetic Energy", 464, 488},
     {Kind::Caption, "Label15", "Exit  Conditions", 576, 280, 0, 0, Black, 17, false, true},
     {Kind::Caption, "Label18", "Nozzle Efficiency (%)", 584, 360, 0, 0, InputColor},
     {Kind::Edit, "NozEffy", "Nozzle Efficiency (%)", 792, 360, 73},

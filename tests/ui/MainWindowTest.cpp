@@ -70,7 +70,6 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<FormsFixture> m_forms;
-    std::unique_ptr<UiRecorder> m_rec;
 
     int runChild(const QString &mode, const QString &dir, QByteArray *err = nullptr,
                  const QString &locale = QStringLiteral("C"))
@@ -95,14 +94,9 @@ private slots:
     void init()
     {
         m_forms = std::make_unique<FormsFixture>();
-        m_rec = std::make_unique<UiRecorder>();
         MainForm->show();
     }
-    void cleanup()
-    {
-        m_rec.reset();
-        m_forms.reset();
-    }
+    void cleanup() { m_forms.reset(); }
 
     void startsWithLauncherAlone()
     {

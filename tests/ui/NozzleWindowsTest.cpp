@@ -62,21 +62,15 @@ class NozzleWindowsTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<FormsFixture> m_forms;
-    std::unique_ptr<UiRecorder> m_rec;
 
 private slots:
     void init()
     {
         m_forms = std::make_unique<FormsFixture>();
-        m_rec = std::make_unique<UiRecorder>();
         MainForm->ssmnConClick();
         MainForm->ssmnDivClick();
     }
-    void cleanup()
-    {
-        m_rec.reset();
-        m_forms.reset();
-    }
+    void cleanup() { m_forms.reset(); }
 
     void nothingWorksBeforeUnitsAreChosen()
     {
@@ -130,8 +124,8 @@ private slots:
         QFETCH(Fields, fields);
         QFETCH(QStringList, shown);
         Calculate(NozConForm, units, fields);
-        QCOMPARE(m_rec->errors, QStringList());
-        QVERIFY(m_rec->messages.empty());
+        QCOMPARE(m_forms->rec.errors, QStringList());
+        QVERIFY(m_forms->rec.messages.empty());
         QCOMPARE(Texts(NozConForm, ConResults), shown);
         QVERIFY(ButtonOf(NozConForm, "CalcBtn")->isEnabled());
     }
@@ -190,21 +184,21 @@ private slots:
         QFETCH(QString, error);
         Calculate(NozConForm, 1, With(ConSi, "DPres", "0.8"));
         const QStringList before = Texts(NozConForm, ConResults);
-        m_rec->clear();
+        m_forms->rec.clear();
         Fill(NozConForm, fields);
         ButtonOf(NozConForm, "CalcBtn")->click();
         std::vector<RecordedMessage> expected;
         if (!message.isEmpty())
             expected.push_back({message.toStdString(), caption.toStdString()});
-        QCOMPARE(m_rec->messages, expected);
-        QCOMPARE(m_rec->errors, error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(m_forms->rec.messages, expected);
+        QCOMPARE(m_forms->rec.errors, error.isEmpty() ? QStringList() : QStringList{error});
         QCOMPARE(Texts(NozConForm, ConResults), before);
     }
 
     void superheatForcesDrynessOne()
     {
         Calculate(NozConForm, 1, With(With(ConSi, "UpSup", "20"), "UpDf", "0.9"));
-        QCOMPARE(m_rec->messages,
+        QCOMPARE(m_forms->rec.messages,
                  (std::vector<RecordedMessage>{
                      {"If Superheated, the Dryness Fraction must be 1.0", "Message"}}));
         QCOMPARE(Text(NozConForm, "UpDf"), QStringLiteral("1"));
@@ -244,7 +238,7 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         Calculate(window, 1, form == QLatin1String("NozConForm") ? ConSi : DivSi);
-        m_rec->clear();
+        m_forms->rec.clear();
         window->findChild<QWidget *>(order.first())->setFocus();
         for (int i = 1; i < order.size(); ++i) {
             const QString before = Text(window, order[i - 1].toLatin1().constData());
@@ -252,8 +246,8 @@ private slots:
             QCOMPARE(Text(window, order[i - 1].toLatin1().constData()), before);
             QTRY_COMPARE(QApplication::focusWidget()->objectName(), order[i]);
         }
-        QVERIFY(m_rec->messages.empty()); // Enter never calculates
-        QVERIFY(m_rec->errors.isEmpty());
+        QVERIFY(m_forms->rec.messages.empty()); // Enter never calculates
+        QVERIFY(m_forms->rec.errors.isEmpty());
     }
 
     void divergent_data()
@@ -282,8 +276,8 @@ private slots:
         QFETCH(Fields, fields);
         QFETCH(QStringList, shown);
         Calculate(NozDivForm, units, fields);
-        QCOMPARE(m_rec->errors, QStringList());
-        QVERIFY(m_rec->messages.empty());
+        QCOMPARE(m_forms->rec.errors, QStringList());
+        QVERIFY(m_forms->rec.messages.empty());
         QCOMPARE(Texts(NozDivForm, DivResults), shown);
         QCOMPARE(Text(NozDivForm, "Choke"), QString());
     }
@@ -291,8 +285,9 @@ private slots:
     void divergentZeroDownstreamIsANote()
     {
         Calculate(NozDivForm, 1, With(DivSi, "DPres", "0"));
-        QCOMPARE(m_rec->messages, (std::vector<RecordedMessage>{
-                                      {"This is not a realistic downstream pressure", "Note:"}}));
+        QCOMPARE(m_forms->rec.messages,
+                 (std::vector<RecordedMessage>{
+                     {"This is not a realistic downstream pressure", "Note:"}}));
         QCOMPARE(Text(NozDivForm, "DPres"), QStringLiteral("0"));
         QVERIFY(!Text(NozDivForm, "XDia").isEmpty());
         QVERIFY(LabelOf(NozDivForm, "Aovera")->text().toDouble() > 10);
@@ -302,10 +297,10 @@ private slots:
     {
         Calculate(NozDivForm, 1, DivSi);
         const QStringList before = Texts(NozDivForm, DivResults);
-        m_rec->clear();
+        m_forms->rec.clear();
         Fill(NozDivForm, {{"DPres", "0.9"}});
         ButtonOf(NozDivForm, "CalcBtn")->click();
-        QCOMPARE(m_rec->messages,
+        QCOMPARE(m_forms->rec.messages,
                  (std::vector<RecordedMessage>{
                      {"Downstream pressure must be less than throat pressure", "Message"}}));
         QStringList expected = before;
@@ -318,12 +313,12 @@ private slots:
     {
         Calculate(NozDivForm, 1, DivSi);
         const QStringList before = Texts(NozDivForm, DivResults);
-        m_rec->clear();
+        m_forms->rec.clear();
         Fill(NozDivForm, {{"UpPress", "2"}, {"DPres", "0.0005"}});
         ButtonOf(NozDivForm, "CalcBtn")->click();
-        QCOMPARE(m_rec->messages,
+        QCOMPARE(m_forms->rec.messages,
                  (std::vector<RecordedMessage>{{"Out of range of Steam Tables", "Try Again?"}}));
-        QCOMPARE(m_rec->errors, QStringList{"Floating point division by zero"});
+        QCOMPARE(m_forms->rec.errors, QStringList{"Floating point division by zero"});
         const QStringList after = Texts(NozDivForm, DivResults);
         QCOMPARE(after.mid(8), before.mid(8));      // exit labels unchanged
         QCOMPARE(after[1], QStringLiteral("1.15")); // throat of the new inlet on show
@@ -357,14 +352,14 @@ private slots:
         QFETCH(QString, error);
         Calculate(NozDivForm, 1, DivSi);
         const QStringList before = Texts(NozDivForm, DivResults);
-        m_rec->clear();
+        m_forms->rec.clear();
         Fill(NozDivForm, fields);
         ButtonOf(NozDivForm, "CalcBtn")->click();
         std::vector<RecordedMessage> expected;
         if (!message.isEmpty())
             expected.push_back({message.toStdString(), caption.toStdString()});
-        QCOMPARE(m_rec->messages, expected);
-        QCOMPARE(m_rec->errors, error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(m_forms->rec.messages, expected);
+        QCOMPARE(m_forms->rec.errors, error.isEmpty() ? QStringList() : QStringList{error});
         QCOMPARE(Texts(NozDivForm, DivResults), before);
     }
 

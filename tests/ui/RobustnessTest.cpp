@@ -135,22 +135,16 @@ class RobustnessTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<FormsFixture> m_forms;
-    std::unique_ptr<UiRecorder> m_rec;
 
 private slots:
     void init()
     {
         m_forms = std::make_unique<FormsFixture>();
-        m_rec = std::make_unique<UiRecorder>();
         MainForm->smnStTabClick();
         MainForm->ssmnConClick();
         MainForm->ssmnDivClick();
     }
-    void cleanup()
-    {
-        m_rec.reset();
-        m_forms.reset();
-    }
+    void cleanup() { m_forms.reset(); }
 
     void damagedTables_data()
     {

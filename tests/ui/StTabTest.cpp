@@ -41,7 +41,6 @@ class StTabTest : public QObject
 
 private:
     std::unique_ptr<FormsFixture> m_forms;
-    std::unique_ptr<UiRecorder> m_rec;
 
     void query(int units, int key, const QString &value)
     {
@@ -64,14 +63,9 @@ private slots:
     void init()
     {
         m_forms = std::make_unique<FormsFixture>();
-        m_rec = std::make_unique<UiRecorder>();
         MainForm->smnStTabClick();
     }
-    void cleanup()
-    {
-        m_rec.reset();
-        m_forms.reset();
-    }
+    void cleanup() { m_forms.reset(); }
 
     void createdDisabledAndEnabledByMainWindow()
     {
@@ -121,8 +115,8 @@ private slots:
         if (key == 0)
             QCOMPARE(Text(StTabForm, "lblTemp"), shownTemp);
         QCOMPARE(Texts(UnitLabels), units_text);
-        QVERIFY(m_rec->messages.empty());
-        QVERIFY(m_rec->errors.isEmpty());
+        QVERIFY(m_forms->rec.messages.empty());
+        QVERIFY(m_forms->rec.errors.isEmpty());
     }
 
     void queryResetsInputSide()
@@ -183,7 +177,7 @@ private slots:
         QFETCH(QStringList, shown);
         query(units, 0, value);
         QCOMPARE(Texts(ValueLabels), shown);
-        QCOMPARE(m_rec->messages,
+        QCOMPARE(m_forms->rec.messages,
                  (std::vector<RecordedMessage>{{"Out of range of Steam Tables", "Try Again?"}}));
         QCOMPARE(enabledStates(), (QList<bool>{true, false, false, false, true}));
     }
@@ -196,7 +190,7 @@ private slots:
         QTest::keyClicks(EditOf(StTabForm, "Value"), QStringLiteral("x"));
         EditOf(StTabForm, "Value")->clear();
         ButtonOf(StTabForm, "btGetProp")->click();
-        QCOMPARE(m_rec->errors, QStringList{"'' is not a valid floating point value"});
+        QCOMPARE(m_forms->rec.errors, QStringList{"'' is not a valid floating point value"});
         QCOMPARE(Texts(ValueLabels), QStringList(8, QString())); // emptied by the unit choice
         QCOMPARE(Text(StTabForm, "lblRes8"), QStringLiteral("deg.F"));
         QCOMPARE(enabledStates(), (QList<bool>{true, true, true, true, true}));

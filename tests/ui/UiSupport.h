@@ -31,13 +31,15 @@ public:
     QStringList errors;
 };
 
-// The seven windows, created in a folder that holds the real table.
+// The seven windows, created in a folder that holds the real table, with the message boxes and
+// the error display recorded.
 class FormsFixture
 {
 public:
     FormsFixture() { CreateForms(); }
     ~FormsFixture() { DestroyForms(); }
     RealTableDir dir;
+    UiRecorder rec;
 };
 
 inline QLabel *LabelOf(QWidget *form, const char *name)
