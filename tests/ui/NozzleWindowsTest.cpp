@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -62,6 +63,34 @@ class NozzleWindowsTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<FormsFixture> m_forms;
+
+    static void addStopColumns()
+    {
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("error");
+    }
+
+    // After a calculation: the row's fields stop the next one with its message or error, and
+    // every result keeps its text.
+    void expectStopLeavesResults(QWidget *form, const std::function<QStringList()> &results)
+    {
+        QFETCH(Fields, fields);
+        QFETCH(QString, message);
+        QFETCH(QString, caption);
+        QFETCH(QString, error);
+        const QStringList before = results();
+        m_forms->rec.clear();
+        Fill(form, fields);
+        ButtonOf(form, "CalcBtn")->click();
+        std::vector<RecordedMessage> expected;
+        if (!message.isEmpty())
+            expected.push_back({message.toStdString(), caption.toStdString()});
+        QCOMPARE(m_forms->rec.messages, expected);
+        QCOMPARE(m_forms->rec.errors, error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(results(), before);
+    }
 
 private slots:
     void init()
@@ -148,10 +177,7 @@ private slots:
 
     void convergentChecks_data()
     {
-        QTest::addColumn<Fields>("fields");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("error");
+        addStopColumns();
         QTest::newRow("downAboveUp") << With(ConSi, "DPres", "2")
                                      << "Downstream pressure must be less than upstream pressure"
                                      << "Message"
@@ -178,21 +204,8 @@ private slots:
 
     void convergentChecks()
     {
-        QFETCH(Fields, fields);
-        QFETCH(QString, message);
-        QFETCH(QString, caption);
-        QFETCH(QString, error);
         Calculate(NozConForm, 1, With(ConSi, "DPres", "0.8"));
-        const QStringList before = Texts(NozConForm, ConResults);
-        m_forms->rec.clear();
-        Fill(NozConForm, fields);
-        ButtonOf(NozConForm, "CalcBtn")->click();
-        std::vector<RecordedMessage> expected;
-        if (!message.isEmpty())
-            expected.push_back({message.toStdString(), caption.toStdString()});
-        QCOMPARE(m_forms->rec.messages, expected);
-        QCOMPARE(m_forms->rec.errors, error.isEmpty() ? QStringList() : QStringList{error});
-        QCOMPARE(Texts(NozConForm, ConResults), before);
+        expectStopLeavesResults(NozConForm, [] { return Texts(NozConForm, ConResults); });
     }
 
     void superheatForcesDrynessOne()
@@ -327,10 +340,7 @@ private slots:
 
     void divergentChecks_data()
     {
-        QTest::addColumn<Fields>("fields");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("caption");
-        QTest::addColumn<QString>("error");
+        addStopColumns();
         QTest::newRow("emptyEfficiency") << With(DivSi, "NozEffy", "") << ""
                                          << ""
                                          << "'' is not a valid floating point value";
@@ -346,21 +356,8 @@ private slots:
 
     void divergentChecks()
     {
-        QFETCH(Fields, fields);
-        QFETCH(QString, message);
-        QFETCH(QString, caption);
-        QFETCH(QString, error);
         Calculate(NozDivForm, 1, DivSi);
-        const QStringList before = Texts(NozDivForm, DivResults);
-        m_forms->rec.clear();
-        Fill(NozDivForm, fields);
-        ButtonOf(NozDivForm, "CalcBtn")->click();
-        std::vector<RecordedMessage> expected;
-        if (!message.isEmpty())
-            expected.push_back({message.toStdString(), caption.toStdString()});
-        QCOMPARE(m_forms->rec.messages, expected);
-        QCOMPARE(m_forms->rec.errors, error.isEmpty() ? QStringList() : QStringList{error});
-        QCOMPARE(Texts(NozDivForm, DivResults), before);
+        expectStopLeavesResults(NozDivForm, [] { return Texts(NozDivForm, DivResults); });
     }
 
     void divergentUnitChangeClearsEfficiencyToo()
