@@ -3,6 +3,8 @@
 #include "Expansion.h"
 #include "units/CheckedMath.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using Checked::Div;
@@ -10,14 +12,21 @@ using Checked::Store;
 
 namespace {
 
-// Expands to the pressure of the latest lookup and forms the mass velocity there.
-void ExpandTo(const TStmData &store, double H0, double S0, double &Dryness, double &Volume,
-              double &MassVelocity)
+// The inlet's saturation row; an expansion that ends on it has had no pressure drop.
+using InletRow = std::array<double, TableCols>;
+
+// Expands to the pressure of the latest lookup and forms the mass velocity there. Back on the
+// inlet's own row (the inlet pressure, or a failed lookup that left that row in place) the
+// superheat allowance and the mixture disagree slightly and would show a drop where there is
+// none: that is no flow.
+void ExpandTo(const TStmData &store, const InletRow &inlet, double H0, double S0, double &Dryness,
+              double &Volume, double &MassVelocity)
 {
     const TExpansion e = ExpandIsentropic(store, H0, S0);
     Dryness = e.Dryness;
     Volume = e.Volume;
-    MassVelocity = Store(Div(e.Velocity, e.Volume));
+    const bool noDrop = std::equal(inlet.begin(), inlet.end(), store.LastRow);
+    MassVelocity = noDrop ? 0.0 : Store(Div(e.Velocity, e.Volume));
 }
 
 } // namespace
@@ -33,6 +42,8 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
     double S0 = 0;
     if (InletState(store, state, UpPressure, UpDryness, UpSuperheat, H0, S0) != 0)
         return 0;
+    InletRow inlet;
+    std::copy(store.LastRow, store.LastRow + TableCols, inlet.begin());
 
     double startPressure = UpPressure;
     double startMassVelocity = 0;
@@ -52,7 +63,7 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
             previous = MassVelocity;
             ThroatPressure = Store(static_cast<long double>(ThroatPressure) - step);
             foundPoint = store.GetSatState(state, 1, ThroatPressure) == 0 || foundPoint;
-            ExpandTo(store, H0, S0, ThroatDryness, ThroatVolume, MassVelocity);
+            ExpandTo(store, inlet, H0, S0, ThroatDryness, ThroatVolume, MassVelocity);
         } while (MassVelocity > previous);
 
         startPressure = Store(static_cast<long double>(ThroatPressure) + step);
@@ -68,7 +79,7 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
 
     if (DownPressure > ThroatPressure) {
         store.GetSatState(state, 1, DownPressure);
-        ExpandTo(store, H0, S0, ThroatDryness, ThroatVolume, MassVelocity);
+        ExpandTo(store, inlet, H0, S0, ThroatDryness, ThroatVolume, MassVelocity);
         ThroatPressure = DownPressure;
     }
     return 1;

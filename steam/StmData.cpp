@@ -1,7 +1,9 @@
 #include "StmData.h"
 
 #include "MessageService.h"
+#include "units/CheckedMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -69,30 +71,24 @@ double TStmData::RowIndex(int ByPressure, double value) const
     // Only a damaged or short file has a bracket whose pressure does not rise.
     if (!(rise > 0))
         return NAN;
-    return static_cast<double>((i - 1) + (value - low) / rise);
+    // A key beyond the double range once placed in the table is an overflow, not a miss.
+    return Checked::Store((i - 1) + (value - low) / rise);
 }
 
 int TStmData::GetSatState(TSatState &out, int ByPressure, double value)
 {
     const double x = RowIndex(ByPressure, value);
-    double row[TableCols];
-    bool found = x >= 0 && x < LastRowIndex;
-    if (found) {
-        const int r = static_cast<int>(x);
-        const long double f = x - r;
-        for (int j = 0; j < TableCols; ++j) {
-            const long double value = Table[r][j] + f * (Table[r + 1][j] - Table[r][j]);
-            row[j] = static_cast<double>(value);
-            found = found && std::isfinite(row[j]); // damaged data gives no state
-        }
-    }
-    if (!found) {
+    if (!(x >= 0 && x < LastRowIndex)) {
         ShowMessage("Out of range of Steam Tables", "Try Again?");
         out = TSatState{};
         return 1;
     }
+    const int r = static_cast<int>(x);
+    const long double f = x - r;
+    double row[TableCols];
     for (int j = 0; j < TableCols; ++j)
-        LastRow[j] = row[j];
+        row[j] = Checked::Store(Table[r][j] + f * (Table[r + 1][j] - Table[r][j]));
+    std::copy(row, row + TableCols, LastRow);
     out = {row[0], row[1], row[2], row[3], row[4], row[5], row[6], x};
     return 0;
 }

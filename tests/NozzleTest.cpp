@@ -186,8 +186,23 @@ TEST_F(RealTable, EqualPressuresGiveNoFlow)
             EXPECT_EQ(t.pressure, up);
             EXPECT_EQ(t.massVelocity, 0) << up << " " << dryness;
         }
-        EXPECT_EQ(FindThroat(store, up, 1, 30, up).massVelocity, 0) << up;
+        // The superheat allowance and the table's mixture disagree slightly at the inlet row;
+        // that is still no drop, whichever way they disagree.
+        for (double superheat : {30.0, 149.0, -300.0})
+            EXPECT_EQ(FindThroat(store, up, 1, superheat, up).massVelocity, 0)
+                << up << " " << superheat;
     }
+}
+
+TEST_F(RealTable, UpstreamPressureBeyondTheDoubleRangeOverflows)
+{
+    try {
+        FindThroat(store, 1e308, 1, 0, 0);
+        FAIL();
+    } catch (const FloatingPointError &e) {
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+    EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST_F(RealTable, FirstStageLeavingTheTableEndsTheSearch)
@@ -206,6 +221,7 @@ struct NoThroatCase
     const char *name;
     double up;
     size_t messages;
+    double superheat = 0;
     // Only the name: gtest would otherwise print the padding bytes too.
     friend void PrintTo(const NoThroatCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -217,7 +233,7 @@ class NoThroat
 
 TEST_P(NoThroat, StatusZero)
 {
-    const Throat t = FindThroat(store, GetParam().up, 1, 0, 0);
+    const Throat t = FindThroat(store, GetParam().up, 1, GetParam().superheat, 0);
     EXPECT_EQ(t.status, 0);
     EXPECT_EQ(recorder.messages.size(), GetParam().messages);
 }
@@ -228,7 +244,8 @@ INSTANTIATE_TEST_SUITE_P(Inlets, NoThroat,
                                          NoThroatCase{"notANumber", NAN, 0},
                                          NoThroatCase{"aboveTable", 30, 1},
                                          NoThroatCase{"belowTable", 0.0005, 1},
-                                         NoThroatCase{"justAboveFirstRow", 0.000612, 1}),
+                                         NoThroatCase{"justAboveFirstRow", 0.000612, 1},
+                                         NoThroatCase{"firstPointBelowTable", 0.0007, 1, -300}),
                          [](const auto &info) { return info.param.name; });
 
 // A damaged table (found by fuzzing) whose mass velocity keeps rising down to zero pressure: each

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "units/CalcErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -240,6 +241,23 @@ TEST_F(RealTable, RowsAreReturnedExactly)
     EXPECT_NEAR(top.Pressure,
                 store.Table[373][6] + 0.999 * (store.Table[374][6] - store.Table[373][6]), 1e-12);
     EXPECT_TRUE(recorder.messages.empty());
+}
+
+// Placed in the table's top bracket, 1e308 MPa lies beyond the double range: an arithmetic
+// fault, not a key outside the table.
+TEST_F(RealTable, KeyThatOverflowsWhenPlacedIsAnError)
+{
+    TStmData store;
+    TSatState out;
+    try {
+        store.GetSatState(out, 1, 1e308);
+        FAIL();
+    } catch (const FloatingPointError &e) {
+        EXPECT_STREQ(e.what(), "Floating point overflow");
+    }
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_EQ(store.GetSatState(out, 1, 1e300), 1);
+    EXPECT_EQ(store.GetSatState(out, 0, 1e308), 1);
 }
 
 TEST_F(RealTable, FileIsTheSteamTable)

@@ -145,6 +145,22 @@ private slots:
         QTest::newRow("equalPressuresNoFlow")
             << 1 << With(ConSi, "DPres", "1")
             << QStringList{"0.194", "1", "1", "0", "0", "0", "0", "UNCHOKED FLOW"};
+        QTest::newRow("equalPressuresNegativeSuperheatNoFlow")
+            << 1
+            << Fields{{"UpPress", "1"},
+                      {"UpDf", "1"},
+                      {"UpSup", "-300"},
+                      {"ThDia", "10"},
+                      {"DPres", "1"}}
+            << QStringList{"0.131", "1", "0.672", "0", "0", "0", "0", "UNCHOKED FLOW"};
+        QTest::newRow("equalPressuresNearCriticalNoFlow")
+            << 1
+            << Fields{{"UpPress", "22"},
+                      {"UpDf", "1"},
+                      {"UpSup", "149"},
+                      {"ThDia", "10"},
+                      {"DPres", "22"}}
+            << QStringList{"0.00527", "22", "1", "0", "0", "0", "0", "UNCHOKED FLOW"};
     }
 
     void convergent()
@@ -200,6 +216,9 @@ private slots:
             << With(With(ConSi, "UpPress", "0"), "DPres", "0") << "Failed to get steamflow"
             << "fault"
             << "";
+        QTest::newRow("upstreamOverflows") << With(ConSi, "UpPress", "1e308") << ""
+                                           << ""
+                                           << "Floating point overflow";
     }
 
     void convergentChecks()
@@ -352,6 +371,41 @@ private slots:
             << With(DivSi, "UpPress", "-1") << "Failed to get steamflow"
             << "fault"
             << "";
+        QTest::newRow("upstreamOverflows") << With(DivSi, "UpPress", "1e308") << ""
+                                           << ""
+                                           << "Floating point overflow";
+    }
+
+    // The search's first point lies below the table: one message for the stage, then no flow.
+    void firstPointBelowTable_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<bool>("note"); // the divergent window's note on a zero downstream
+        const Fields below = {{"UpPress", "0.0007"},
+                              {"UpDf", "1"},
+                              {"UpSup", "-300"},
+                              {"ThDia", "10"},
+                              {"DPres", "0"}};
+        QTest::newRow("convergent") << "NozConForm" << below << false;
+        QTest::newRow("divergent") << "NozDivForm" << below + Fields{{"NozEffy", "90"}} << true;
+    }
+
+    void firstPointBelowTable()
+    {
+        QFETCH(QString, form);
+        QFETCH(Fields, fields);
+        QFETCH(bool, note);
+        QWidget *window
+            = form == QLatin1String("NozConForm") ? static_cast<QWidget *>(NozConForm) : NozDivForm;
+        Calculate(window, 1, fields);
+        std::vector<RecordedMessage> expected{{"Out of range of Steam Tables", "Try Again?"},
+                                              {"Failed to get steamflow", "fault"}};
+        if (note)
+            expected.insert(expected.begin(),
+                            {"This is not a realistic downstream pressure", "Note:"});
+        QCOMPARE(m_forms->rec.messages, expected);
+        QCOMPARE(m_forms->rec.errors, QStringList());
     }
 
     void divergentChecks()

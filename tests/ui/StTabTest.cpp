@@ -182,6 +182,16 @@ private slots:
         QCOMPARE(enabledStates(), (QList<bool>{true, false, false, false, true}));
     }
 
+    // Placed in the table, 1e308 MPa is beyond the double range: an arithmetic fault, not a
+    // pressure outside the table.
+    void keyThatOverflowsIsAnError()
+    {
+        query(1, 1, QStringLiteral("1e308"));
+        QCOMPARE(m_forms->rec.errors, QStringList{"Floating point overflow"});
+        QVERIFY(m_forms->rec.messages.empty());
+        QCOMPARE(Texts(ValueLabels), QStringList(8, QString()));
+    }
+
     void invalidTextChangesOnlyUnitLabels()
     {
         query(1, 0, QStringLiteral("100"));
