@@ -1,10 +1,13 @@
 #include "Design.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace Design {
 
@@ -13,9 +16,15 @@ int Px(int designPixels)
     return qRound(designPixels * 96.0 / 120.0);
 }
 
+int DesignPixels(int logicalPixels)
+{
+    return qCeil(logicalPixels * 120.0 / 96.0);
+}
+
+// From the rounded edges, so that controls that touch in design pixels touch here too.
 QRect Rect(int x, int y, int w, int h)
 {
-    return QRect(Px(x), Px(y), Px(w), Px(h));
+    return QRect(Px(x), Px(y), Px(x + w) - Px(x), Px(y + h) - Px(y));
 }
 
 void InstallFontSubstitutes()
@@ -60,10 +69,14 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, int x, int
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     SetTextColor(label, color);
+    // Top-aligned, so that texts of one font placed on one row share a baseline.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (w > 0) {
         // Our fonts run wider than the design's: a caption never clips its text.
-        const int width = text.isEmpty() ? Px(w) : qMax(Px(w), label->sizeHint().width());
-        label->setGeometry(Px(x), Px(y), width, Px(h));
+        QRect place = Rect(x, y, w, h);
+        if (!text.isEmpty())
+            place.setWidth(qMax(place.width(), label->sizeHint().width()));
+        label->setGeometry(place);
     } else {
         label->move(Px(x), Px(y));
         label->adjustSize();
@@ -84,6 +97,52 @@ QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, 
 void DescribeValue(QLabel *label, const QString &description)
 {
     label->setAccessibleDescription(description);
+}
+
+int LongestValueWidth(const QFont &font, int digits)
+{
+    // Fixed form with the most zeros and scientific form with a three-digit negative exponent,
+    // measured in the font we ask for and in the fallback that a machine without it uses.
+    const QString wide(digits - 1, QLatin1Char('8'));
+    const QStringList longest = {QStringLiteral("-0.0008") + wide,
+                                 QStringLiteral("-8.") + wide + QStringLiteral("E-308")};
+    int width = 0;
+    for (const QString &family : {font.family(), QStringLiteral("DejaVu Sans")}) {
+        QFont measured = font;
+        measured.setFamily(family);
+        const QFontMetrics metrics(measured);
+        for (const QString &text : longest)
+            width = qMax(width, metrics.horizontalAdvance(text) + 1);
+    }
+    return width;
+}
+
+void AlignBaselines(QWidget *window)
+{
+    // Labels whose tops lie within a few pixels stand on one row.
+    const int rowTolerance = Px(4);
+    QList<QList<QLabel *>> rows;
+    for (QLabel *label : window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->wordWrap() || !label->pixmap().isNull())
+            continue;
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const QList<QLabel *> &r) {
+            return qAbs(r.front()->y() - label->y()) <= rowTolerance;
+        });
+        if (row == rows.end())
+            rows.append({label});
+        else
+            row->append(label);
+    }
+    auto baseline = [](QLabel *l) {
+        return l->y() + QFontMetrics(l->font()).ascent();
+    };
+    for (const QList<QLabel *> &row : rows) {
+        int target = 0;
+        for (QLabel *label : row)
+            target = qMax(target, baseline(label));
+        for (QLabel *label : row)
+            label->move(label->x(), label->y() + target - baseline(label));
+    }
 }
 
 } // namespace Design

@@ -15,6 +15,7 @@ class QWidget;
 namespace Design {
 
 int Px(int designPixels);
+int DesignPixels(int logicalPixels); // rounded up: what holds that many logical pixels
 QRect Rect(int x, int y, int w, int h);
 
 // The 16-colour palette the windows and pictures use.
@@ -53,5 +54,12 @@ QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, 
 // A label that shows a value or a unit: its text is its accessible name, and the description
 // says what it shows.
 void DescribeValue(QLabel *label, const QString &description);
+
+// The width of the longest text a value of so many significant digits can take in the font.
+int LongestValueWidth(const QFont &font, int digits);
+
+// Moves the labels of each row of a window so that their texts stand on one baseline, whatever
+// their fonts.
+void AlignBaselines(QWidget *window);
 
 } // namespace Design

@@ -46,7 +46,7 @@ const NozzleControls::Control Controls[] = {
     {Kind::Caption, "Label7", "Downstream pressure", 360, 144, 0, 0, InputColor},
     {Kind::Unit, "DPrUnits", "Downstream pressure", 525, 144, 88, 0, InputColor},
     {Kind::Edit, "DPres", "Downstream pressure", 616, 136, 81},
-    {Kind::Value, "Choke", "Choked or unchoked flow", 376, 184, 300, 25, Blue, 20, false},
+    {Kind::Status, "Choke", "Choked or unchoked flow", 376, 184, 300, 25, Blue, 20, false},
     {Kind::Caption, "Label26", "Throat pressure", 392, 240, 0, 0, ResultColor},
     {Kind::Unit, "TPrUnits", "Throat pressure", 520, 240, 0, 0, ResultColor},
     {Kind::Value, "TPres", "Throat pressure", 616, 240},
@@ -88,6 +88,7 @@ TNozConForm::TNozConForm()
     setFixedSize(Px(719), Px(464));
     setFont(Font(13));
     createControls();
+    AlignBaselines(this);
     move(Px(159), Px(132));
 }
 

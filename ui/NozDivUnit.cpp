@@ -37,8 +37,8 @@ const NozzleControls::Move Moves[] = {
     {"Label9", 264, 416},      {"ResTX", 464, 416},         {"Label10", 264, 440},
     {"TGUnits", 376, 440, 88}, {"ResTG", 464, 440},         {"Label11", 264, 464},
     {"TVelUnits", 336, 464},   {"ResTQ", 464, 464},         {"lblMach", 264, 512},
-    {"ResTMach", 464, 512},    {"Label12", 176, 576},       {"MUnits", 312, 576, 64},
-    {"ResM", 376, 576, 64},    {"Choke", 728, 144, 4},      {"CalcBtn", 56, 488},
+    {"ResTMach", 464, 512},    {"Label12", 88, 576},        {"MUnits", 248, 576, 64},
+    {"ResM", 312, 576, 124},   {"Choke", 728, 144, 4},      {"CalcBtn", 56, 488},
     {"CloseBtn", 760, 576},
 };
 
@@ -114,6 +114,7 @@ void TNozDivForm::relayout()
     AdvanceOnEnter(NozEffy); // and never disabled
     setTabOrder(DPres, NozEffy);
     setTabOrder(NozEffy, CalcBtn);
+    AlignBaselines(this);
 }
 
 void TNozDivForm::RadioGroup1Click()

@@ -2,6 +2,7 @@
 
 #include "Design.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -12,7 +13,6 @@ namespace NozzleControls {
 namespace {
 constexpr int ValueWidth = 96;
 constexpr int UnitWidth = 96;
-constexpr int LabelHeight = 20;
 constexpr int EditHeight = 24;
 } // namespace
 
@@ -35,8 +35,11 @@ QWidget *Create(QWidget *parent, const Control &s)
         return Label(parent, s.name, text, s.x, s.y, font, s.color, s.w, s.h);
 
     const int w = s.w ? s.w : (s.kind == Kind::Value ? ValueWidth : UnitWidth);
-    QLabel *label
-        = Label(parent, s.name, QString(), s.x, s.y, font, s.color, w, s.h ? s.h : LabelHeight);
+    // One line of text high, so that a row's baseline alignment moves it into nothing below.
+    const int h = s.h ? s.h : DesignPixels(QFontMetrics(font).height());
+    QLabel *label = Label(parent, s.name, QString(), s.x, s.y, font, s.color, w, h);
+    if (s.kind == Kind::Value) // a result of three significant digits never clips
+        label->resize(qMax(label->width(), LongestValueWidth(font, 3)), label->height());
     DescribeValue(label, s.kind == Kind::Unit ? text + QStringLiteral(" units") : text);
     return label;
 }
@@ -45,7 +48,7 @@ void Place(QWidget *form, const Move &m)
 {
     auto *widget = form->findChild<QWidget *>(QString::fromLatin1(m.name));
     Q_ASSERT(widget);
-    const int w = m.w ? Px(m.w) : widget->width();
+    const int w = m.w ? Rect(m.x, m.y, m.w, 0).width() : widget->width();
     widget->setGeometry(Px(m.x), Px(m.y), w, widget->height());
     if (auto *label = qobject_cast<QLabel *>(widget); label && m.w == 0 && !label->text().isEmpty())
         label->adjustSize();

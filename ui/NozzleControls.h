@@ -17,6 +17,7 @@ enum class Kind {
     Caption, // fixed text
     Unit,    // a unit label, empty until a unit system is chosen
     Value,   // a result, empty until a calculation
+    Status,  // a word the calculation writes, such as the choke state
     Edit,    // an input field
 };
 

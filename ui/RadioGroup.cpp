@@ -1,5 +1,7 @@
 #include "RadioGroup.h"
 
+#include "Design.h"
+
 #include <QButtonGroup>
 #include <QEvent>
 #include <QRadioButton>
@@ -12,7 +14,10 @@ RadioGroup::RadioGroup(QWidget *parent, const char *name, const QString &caption
 {
     setObjectName(QString::fromLatin1(name));
     setAccessibleName(caption);
+    // The design's groups are small: tight margins let both items show whole at any scale.
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Design::Px(8), 0, Design::Px(4), 0);
+    layout->setSpacing(0);
     for (int i = 0; i < items.size(); ++i) {
         auto *item = new QRadioButton(items[i], this);
         item->setObjectName(QStringLiteral("%1Item%2").arg(objectName()).arg(i));

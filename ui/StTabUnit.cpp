@@ -59,10 +59,11 @@ TStTabForm::TStTabForm()
 {
     setObjectName(QStringLiteral("StTabForm"));
     setWindowTitle(QStringLiteral("Steam Tables (Saturated steam)"));
-    setFixedSize(Px(524), Px(391));
+    setFixedSize(Px(544), Px(391)); // wide enough for the longest value of four digits
     setFont(Font(13));
     createInputs();
     createResultRows();
+    AlignBaselines(this);
     setTabOrder(btGetProp, Value);
     setTabOrder(Value, RadioGroup1->Item(0));
     setTabOrder(RadioGroup1->Item(0), RadioGroup1->Item(1));
@@ -128,9 +129,9 @@ void TStTabForm::createResultRows()
         const QString caption = QString::fromLatin1(r.caption);
         Label(this, QStringLiteral("Label%1").arg(row + 1).toLatin1().constData(), caption, 200, y,
               Font(13, true), Teal);
-        m_values[row] = Label(this, r.valueName, QString(), 376, y, Font(13, true), Black, 72, 20);
+        m_values[row] = Label(this, r.valueName, QString(), 376, y, Font(13, true), Black, 88, 20);
         DescribeValue(m_values[row], caption);
-        m_units[row] = Label(this, r.unitName, QString(), 448, y, Font(13, true), Teal, 76, 20);
+        m_units[row] = Label(this, r.unitName, QString(), 464, y, Font(13, true), Teal, 80, 20);
         DescribeValue(m_units[row], caption + QStringLiteral(" units"));
     }
 }

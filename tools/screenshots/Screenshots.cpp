@@ -1,0 +1,81 @@
+// Shows each tool window after an example calculation and saves a picture of it, for the README
+// and for checking the layout by eye: screenshots OUTDIR [si|imperial].
+
+#include "Forms.h"
+#include "MainUnit.h"
+#include "NozConUnit.h"
+#include "NozDivUnit.h"
+#include "RadioGroup.h"
+#include "Services.h"
+#include "StTabUnit.h"
+#include "steam/MessageService.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using Fields = QList<QPair<const char *, QString>>;
+
+void Calculate(QWidget *form, int units, const Fields &fields, const char *button)
+{
+    form->findChild<RadioGroup *>(QStringLiteral("RadioGroup1"))->Item(units)->click();
+    for (const auto &[name, text] : fields)
+        form->findChild<QLineEdit *>(QString::fromLatin1(name))->setText(text);
+    form->findChild<QAbstractButton *>(QString::fromLatin1(button))->click();
+}
+
+void Save(QWidget *form, const QString &path)
+{
+    QTest::qWait(200); // let the window manager place and paint it
+    form->grab().save(path);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const bool si = argc < 3 || qstrcmp(argv[2], "imperial") != 0;
+    const int units = si ? 1 : 0;
+    const QString suffix = si ? QString() : QStringLiteral("-imperial");
+    SetMessageService([](const std::string &, const std::string &) {});
+    SetErrorDisplay([](QWidget *, const QString &) {});
+    CreateForms();
+    MainForm->show();
+    Save(MainForm, out.filePath(QStringLiteral("launcher.png")));
+
+    MainForm->smnStTabClick();
+    StTabForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup1"))->Item(units)->click();
+    StTabForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup2"))->Item(1)->click();
+    StTabForm->findChild<QLineEdit *>(QStringLiteral("Value"))
+        ->setText(si ? QStringLiteral("1") : QStringLiteral("130"));
+    StTabForm->findChild<QAbstractButton *>(QStringLiteral("btGetProp"))->click();
+    Save(StTabForm, out.filePath(QStringLiteral("steam-table%1.png").arg(suffix)));
+
+    const Fields nozzle = si ? Fields{{"UpPress", "1"},
+                                      {"UpDf", "1"},
+                                      {"UpSup", "0"},
+                                      {"ThDia", "10"},
+                                      {"DPres", "0.1"}}
+                             : Fields{{"UpPress", "130"},
+                                      {"UpDf", "1"},
+                                      {"UpSup", "0"},
+                                      {"ThDia", "0.5"},
+                                      {"DPres", "0"}};
+    MainForm->ssmnConClick();
+    Calculate(NozConForm, units, nozzle, "CalcBtn");
+    Save(NozConForm, out.filePath(QStringLiteral("convergent%1.png").arg(suffix)));
+
+    MainForm->ssmnDivClick();
+    Calculate(NozDivForm, units, nozzle + Fields{{"NozEffy", "90"}}, "CalcBtn");
+    Save(NozDivForm, out.filePath(QStringLiteral("convergent-divergent%1.png").arg(suffix)));
+    DestroyForms();
+    return 0;
+}
