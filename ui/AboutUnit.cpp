@@ -1,6 +1,7 @@
 #include "AboutUnit.h"
 
 #include "Design.h"
+#include "ScreenFit.h"
 
 using namespace Design;
 
@@ -14,5 +15,5 @@ TAboutForm::TAboutForm()
     Label(this, "Label1", QStringLiteral("Calderix"), 64, 32, Font(17, true));
     Label(this, "Label2", QStringLiteral("Steam tables and nozzle flow"), 64, 72, Font(13, true));
     Label(this, "Label3", QStringLiteral("Version 1.0"), 40, 128, Font(17, true), Green);
-    move(Px(234), Px(111));
+    KeepOnScreen(this, 234, 111);
 }

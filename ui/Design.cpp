@@ -1,5 +1,7 @@
 #include "Design.h"
 
+#include "Pictures.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
@@ -123,7 +125,7 @@ void AlignBaselines(QWidget *window)
     const int rowTolerance = Px(4);
     QList<QList<QLabel *>> rows;
     for (QLabel *label : window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->wordWrap() || !label->pixmap().isNull())
+        if (label->wordWrap() || dynamic_cast<Pictures::View *>(label))
             continue;
         auto row = std::find_if(rows.begin(), rows.end(), [&](const QList<QLabel *> &r) {
             return qAbs(r.front()->y() - label->y()) <= rowTolerance;

@@ -8,6 +8,7 @@
 #include "Pictures.h"
 #include "PipeUnit.h"
 #include "RefUnit.h"
+#include "ScreenFit.h"
 #include "StTabUnit.h"
 
 #include <QCloseEvent>
@@ -54,7 +55,7 @@ TMainForm::TMainForm()
     Label(client, "Label1", QStringLiteral("Calderix"), 48, 16, Font(40, false, DisplayFamily),
           Green);
     createButtons(client);
-    move(Px(281), Px(374));
+    KeepOnScreen(this, 281, 374);
 }
 
 void TMainForm::createMenu()
@@ -90,7 +91,7 @@ void TMainForm::createButtons(QWidget *client)
     {
         const char *name;
         int x;
-        QPixmap picture;
+        QIcon picture;
         QString accessibleName;
         void (TMainForm::*handler)();
     };
@@ -108,7 +109,7 @@ void TMainForm::createButtons(QWidget *client)
         auto *button = new QPushButton(client);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(Rect(b.x, 80, 65, 65));
-        button->setIcon(QIcon(b.picture));
+        button->setIcon(b.picture);
         button->setIconSize(QSize(Px(60), Px(60)));
         button->setFocusPolicy(Qt::NoFocus);
         button->setAccessibleName(b.accessibleName);

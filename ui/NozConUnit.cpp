@@ -4,6 +4,7 @@
 #include "NozzleControls.h"
 #include "Pictures.h"
 #include "RadioGroup.h"
+#include "ScreenFit.h"
 #include "Services.h"
 #include "nozzle/Expansion.h"
 #include "nozzle/Flow.h"
@@ -89,7 +90,7 @@ TNozConForm::TNozConForm()
     setFont(Font(13));
     createControls();
     AlignBaselines(this);
-    move(Px(159), Px(132));
+    KeepOnScreen(this, 159, 132);
 }
 
 void TNozConForm::createControls()
@@ -110,11 +111,10 @@ void TNozConForm::createControls()
     RadioGroup1->setFont(Font(13, true));
     RadioGroup1->OnChosen([this](int) { Guarded(this, [this] { RadioGroup1Click(); }); });
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = new Pictures::View(this, "Image1",
+                                QStringLiteral("Nozzle section with the throat diameter d"));
     Image1->setGeometry(Rect(136, 64, 200, 200));
-    Image1->setPixmap(Pictures::ConvergentSection());
-    Image1->setAccessibleName(QStringLiteral("Nozzle section with the throat diameter d"));
+    Image1->setPicture(Pictures::ConvergentSection());
 
     for (const NozzleControls::Control &control : Controls)
         NozzleControls::Create(this, control);

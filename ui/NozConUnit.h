@@ -9,6 +9,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
+namespace Pictures {
+class View;
+}
 
 // Steam flow through a convergent nozzle: the throat state, choked or not.
 class TNozConForm : public QWidget
@@ -54,7 +57,7 @@ protected:
     QPushButton *CalcBtn;
     QPushButton *CloseBtn;
     QLineEdit *UpPress, *UpDf, *UpSup, *ThDia, *DPres;
-    QLabel *Image1;
+    Pictures::View *Image1;
 
     static const std::initializer_list<UnitText> ThroatUnits;
 

@@ -4,6 +4,7 @@
 #include "NozzleControls.h"
 #include "Pictures.h"
 #include "RadioGroup.h"
+#include "ScreenFit.h"
 #include "Services.h"
 #include "nozzle/Exit.h"
 #include "nozzle/Flow.h"
@@ -86,12 +87,12 @@ TNozDivForm::TNozDivForm()
     setWindowTitle(QStringLiteral("Flow through Convergent - Divergent Nozzle"));
     setFixedSize(Px(877), Px(612));
     relayout();
-    move(Px(65), Px(87));
+    KeepOnScreen(this, 65, 87);
 }
 
 void TNozDivForm::relayout()
 {
-    Image1->setPixmap(Pictures::DivergentSection());
+    Image1->setPicture(Pictures::DivergentSection());
     for (const char *heading : {"Label1", "Label5"}) {
         QFont font = label(heading)->font();
         font.setUnderline(true);

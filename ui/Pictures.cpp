@@ -2,7 +2,7 @@
 
 #include "Design.h"
 
-#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -14,20 +14,59 @@ namespace {
 
 using namespace Design;
 
-// Renders a drawing made in design coordinates at the screen's scale. Each picture is drawn once
-// and shared by every window that shows it.
-QPixmap Render(int w, int h, const std::function<void(QPainter &)> &draw)
+using Drawing = std::function<void(QPainter &)>;
+
+// Paints a drawing made in design coordinates at whatever size and device-pixel ratio it is
+// asked for, so a picture stays sharp on any screen, also after its window moves to another.
+class DrawingEngine : public QIconEngine
 {
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    const qreal scale = Px(1000) / 1000.0; // logical pixels per design pixel
-    QPixmap pixmap(qCeil(w * scale * ratio), qCeil(h * scale * ratio));
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    draw(p);
-    return pixmap;
+public:
+    DrawingEngine(int w, int h, Drawing draw, QList<QSize> sizes = {})
+        : m_size(w, h)
+        , m_draw(std::move(draw))
+        , m_sizes(std::move(sizes))
+    {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(rect.topLeft());
+        painter->scale(qreal(rect.width()) / m_size.width(),
+                       qreal(rect.height()) / m_size.height());
+        m_draw(*painter);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override
+    {
+        QPixmap pixmap(size * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        paint(&p, QRect(QPoint(), size), mode, state);
+        return pixmap;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return m_sizes; }
+    QIconEngine *clone() const override { return new DrawingEngine(*this); }
+
+private:
+    QSize m_size;
+    Drawing m_draw;
+    QList<QSize> m_sizes;
+};
+
+QIcon Picture(int w, int h, Drawing draw, QList<QSize> sizes = {})
+{
+    return QIcon(new DrawingEngine(w, h, std::move(draw), std::move(sizes)));
 }
 
 void Text(QPainter &p, const QRectF &box, const QString &text, int pixels)
@@ -111,20 +150,24 @@ void Section(QPainter &p, const QPolygonF &upper, qreal axis,
 
 QIcon AppIcon()
 {
-    static const QIcon icon(Render(32, 32, [](QPainter &p) {
-        p.fillRect(QRectF(0, 0, 32, 32), Aqua);
-        p.setPen(QPen(Black, 1));
-        p.setBrush(Yellow);
-        p.drawRoundedRect(QRectF(7, 15, 18, 13), 3, 3);
-        p.fillRect(QRectF(5, 27, 22, 4), Black);
-        Bubbles(p, {{13, 9, 5, 5}, {17, 4, 4, 4}, {12, 1, 3, 3}, {19, 11, 3, 3}});
-    }));
+    // Offered from 16 to 256 pixels, as desktops ask for it.
+    static const QIcon icon = Picture(
+        32, 32,
+        [](QPainter &p) {
+            p.fillRect(QRectF(0, 0, 32, 32), Aqua);
+            p.setPen(QPen(Black, 1));
+            p.setBrush(Yellow);
+            p.drawRoundedRect(QRectF(7, 15, 18, 13), 3, 3);
+            p.fillRect(QRectF(5, 27, 22, 4), Black);
+            Bubbles(p, {{13, 9, 5, 5}, {17, 4, 4, 4}, {12, 1, 3, 3}, {19, 11, 3, 3}});
+        },
+        {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}});
     return icon;
 }
 
-QPixmap SteamTables()
+QIcon SteamTables()
 {
-    static const QPixmap picture = Render(60, 60, [](QPainter &p) {
+    static const QIcon picture = Picture(60, 60, [](QPainter &p) {
         Text(p, QRectF(0, 0, 60, 14), QStringLiteral("Steam"), 11);
         Text(p, QRectF(0, 46, 60, 14), QStringLiteral("Tables"), 11);
         p.setPen(QPen(Black, 1.2));
@@ -139,9 +182,9 @@ QPixmap SteamTables()
     return picture;
 }
 
-QPixmap ConvergentNozzleButton()
+QIcon ConvergentNozzleButton()
 {
-    static const QPixmap picture = Render(60, 60, [](QPainter &p) {
+    static const QIcon picture = Picture(60, 60, [](QPainter &p) {
         Text(p, QRectF(0, 2, 60, 14), QStringLiteral("Nozzle"), 11);
         NozzleOutline(p, {{6, 24}, {20, 24}, {38, 34}, {42, 34}});
         Spray(p, 42, 38);
@@ -149,9 +192,9 @@ QPixmap ConvergentNozzleButton()
     return picture;
 }
 
-QPixmap DivergentNozzleButton()
+QIcon DivergentNozzleButton()
 {
-    static const QPixmap picture = Render(60, 60, [](QPainter &p) {
+    static const QIcon picture = Picture(60, 60, [](QPainter &p) {
         Text(p, QRectF(0, 2, 60, 14), QStringLiteral("Nozzle"), 11);
         NozzleOutline(p, {{3, 25}, {12, 25}, {24, 34}, {28, 34}, {44, 29}});
         Spray(p, 44, 38);
@@ -159,9 +202,9 @@ QPixmap DivergentNozzleButton()
     return picture;
 }
 
-QPixmap PipeButton()
+QIcon PipeButton()
 {
-    static const QPixmap picture = Render(60, 60, [](QPainter &p) {
+    static const QIcon picture = Picture(60, 60, [](QPainter &p) {
         Text(p, QRectF(0, 2, 60, 14), QStringLiteral("Pipe"), 11);
         p.setPen(QPen(Black, 1));
         p.setBrush(Aqua);
@@ -174,30 +217,49 @@ QPixmap PipeButton()
     return picture;
 }
 
-QPixmap ReferencesIcon()
+QIcon ReferencesIcon()
 {
-    static const QPixmap picture = Render(32, 32, [](QPainter &p) {
+    static const QIcon picture = Picture(32, 32, [](QPainter &p) {
         p.fillRect(QRectF(0, 0, 32, 32), Aqua);
         Bubbles(p, {{3, 25, 3, 3}, {8, 19, 4, 4}, {13, 13, 5, 5}, {19, 6, 7, 7}});
     });
     return picture;
 }
 
-QPixmap ConvergentSection()
+QIcon ConvergentSection()
 {
-    static const QPixmap picture = Render(200, 200, [](QPainter &p) {
+    static const QIcon picture = Picture(200, 200, [](QPainter &p) {
         Section(p, {{15, 30}, {60, 30}, {140, 78}, {185, 78}}, 100, {{165, QStringLiteral("d")}});
     });
     return picture;
 }
 
-QPixmap DivergentSection()
+QIcon DivergentSection()
 {
-    static const QPixmap picture = Render(500, 200, [](QPainter &p) {
+    static const QIcon picture = Picture(500, 200, [](QPainter &p) {
         Section(p, {{15, 25}, {80, 25}, {200, 80}, {240, 80}, {485, 35}}, 100,
                 {{220, QStringLiteral("d")}, {470, QStringLiteral("D")}});
     });
     return picture;
+}
+
+View::View(QWidget *parent, const char *name, const QString &accessibleName)
+    : QLabel(parent)
+{
+    setObjectName(QString::fromLatin1(name));
+    setAccessibleName(accessibleName);
+}
+
+void View::setPicture(const QIcon &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void View::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_picture.paint(&painter, rect());
 }
 
 } // namespace Pictures

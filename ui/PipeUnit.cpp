@@ -1,6 +1,7 @@
 #include "PipeUnit.h"
 
 #include "Design.h"
+#include "ScreenFit.h"
 
 #include <QLabel>
 
@@ -15,5 +16,5 @@ TPipeForm::TPipeForm()
     QLabel *label = Label(this, "Label1", QStringLiteral("Not yet implemented"), 128, 184,
                           Font(33, true, DisplayFamily), Black, 349, 40);
     label->setAlignment(Qt::AlignCenter);
-    move(Px(234), Px(111));
+    KeepOnScreen(this, 234, 111);
 }

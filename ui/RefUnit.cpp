@@ -2,6 +2,7 @@
 
 #include "Design.h"
 #include "Pictures.h"
+#include "ScreenFit.h"
 
 #include <QLabel>
 
@@ -16,14 +17,12 @@ TRefForm::TRefForm()
     setAccessibleName(QStringLiteral("References"));
     setFixedSize(Px(267), Px(163));
 
-    auto *image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Image1"));
+    auto *image = new Pictures::View(this, "Image1", QStringLiteral("References icon"));
     image->setGeometry(Rect(24, 24, 33, 33));
-    image->setPixmap(Pictures::ReferencesIcon());
-    image->setAccessibleName(QStringLiteral("References icon"));
+    image->setPicture(Pictures::ReferencesIcon());
 
     Label(this, "Label1", QStringLiteral("References:"), 104, 24, Font(17, true));
     Label(this, "Label2", QStringLiteral("U.K. Steam Tables, 1970"), 24, 96, Font(13, true));
     Label(this, "Label3", QStringLiteral("(ISBN: 0 7131 3239 6)"), 32, 120, Font(13, true));
-    move(Px(422), Px(39));
+    KeepOnScreen(this, 422, 39);
 }

@@ -1,9 +1,13 @@
+#include "AboutUnit.h"
 #include "NozConUnit.h"
 #include "NozDivUnit.h"
+#include "PipeUnit.h"
+#include "RefUnit.h"
 #include "StTabUnit.h"
 #include "UiSupport.h"
 
 #include <QFontMetrics>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -116,6 +120,24 @@ private slots:
                     QVERIFY2(group->contentsRect().contains(item->geometry()), qPrintable(where));
                 }
             }
+            form->hide();
+        }
+    }
+
+    // Run on a 1280 x 1024 screen at scale 2 (see CMakeLists): every window, frame included,
+    // lies on the available area.
+    void windowsFitTheScreen()
+    {
+        for (QWidget *form : QList<QWidget *>{MainForm, StTabForm, PipeForm, NozConForm, RefForm,
+                                              AboutForm, NozDivForm}) {
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+            const QRect area = form->screen()->availableGeometry();
+            QVERIFY2(area.contains(form->frameGeometry()),
+                     qPrintable(QStringLiteral("%1 %2 on %3")
+                                    .arg(form->objectName())
+                                    .arg(QDebug::toString(form->frameGeometry()))
+                                    .arg(QDebug::toString(area))));
             form->hide();
         }
     }
