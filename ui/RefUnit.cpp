@@ -5,6 +5,7 @@
 #include "ScreenFit.h"
 
 #include <QLabel>
+#include <QWindow>
 
 using namespace Design;
 
@@ -25,4 +26,7 @@ TRefForm::TRefForm()
     Label(this, "Label2", QStringLiteral("U.K. Steam Tables, 1970"), 24, 96, Font(13, true));
     Label(this, "Label3", QStringLiteral("(ISBN: 0 7131 3239 6)"), 32, 120, Font(13, true));
     KeepOnScreen(this, 422, 39);
+    // Qt gives a window with an empty title the application's name; a blank title shows nothing.
+    create();
+    windowHandle()->setTitle(QStringLiteral(" "));
 }

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -247,6 +248,8 @@ private slots:
                  QStringLiteral("Flow through Convergent - Divergent Nozzle"));
         QCOMPARE(AboutForm->windowTitle(), QStringLiteral("AboutForm"));
         QCOMPARE(RefForm->windowTitle(), QString());
+        // What the window manager shows: blank, not the application's name.
+        QCOMPARE(RefForm->windowHandle()->title().trimmed(), QString());
         QCOMPARE(LabelOf(PipeForm, "Label1")->text(), QStringLiteral("Not yet implemented"));
         QCOMPARE(LabelOf(RefForm, "Label2")->text(), QStringLiteral("U.K. Steam Tables, 1970"));
     }
