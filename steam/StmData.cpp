@@ -1,11 +1,18 @@
 #include "StmData.h"
 
 #include "MessageService.h"
+#include "units/CalcErrors.h"
 #include "units/CheckedMath.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 constexpr char DataFileName[] = "BINPSTM.BIN";
@@ -21,8 +28,8 @@ int LiveStores = 0;
 
 TStmData::TStmData()
 {
-    ++LiveStores;
     LoadTable();
+    ++LiveStores; // after loading: a rejected table leaves no store
 }
 
 TStmData::~TStmData()
@@ -37,20 +44,64 @@ int TStmData::Live()
 
 void TStmData::LoadTable()
 {
-    DataFile = std::fopen(DataFileName, "rb");
-    if (!DataFile) {
+    // Without blocking: a FIFO or a device in the table's place must not hang the window. Only a
+    // regular file can hold the table.
+    const int fd = ::open(DataFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info = {};
+    DataFile = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+    if (!DataFile || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (DataFile)
+            std::fclose(DataFile);
+        else if (fd >= 0)
+            ::close(fd);
         ShowMessage("Failed to open steam file, 'binpstm.bin'", "Message");
         EndProcess();
     }
-    // The rows lie back to back in the file as in Table, so one unbuffered read fills them all.
-    // A short file leaves the bytes it lacks zero; a long one is cut at the table's size.
+    // The rows lie back to back in the file as in Table, so one unbuffered read fills them all;
+    // one byte more tells a long file from an exact one.
     std::setvbuf(DataFile, nullptr, _IONBF, 0);
-    std::fread(Table, 1, sizeof Table, DataFile);
+    std::size_t bytes = std::fread(Table, 1, sizeof Table, DataFile);
+    char extra;
+    bytes += std::fread(&extra, 1, 1, DataFile);
     if (std::fclose(DataFile) != 0) {
         std::puts("Failed to close BINARY file");
         std::fflush(stdout);
         EndProcess();
     }
+    if (bytes > sizeof Table) // the whole length, to name it
+        bytes = std::max(bytes, static_cast<std::size_t>(info.st_size));
+    if (const std::string damage = TableDamage(Table, bytes); !damage.empty()) {
+        ShowMessage("The steam table file " + std::string(DataFileName) + " is damaged: " + damage
+                        + ".",
+                    "Message");
+        throw StoppedByMessage();
+    }
+}
+
+std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t bytes)
+{
+    constexpr std::size_t expected = sizeof(double) * TableRows * TableCols;
+    if (bytes != expected)
+        return std::to_string(bytes) + " bytes, expected " + std::to_string(expected);
+    static const char *const names[TableCols]
+        = {"liquid volume",  "vapour volume",  "liquid enthalpy", "vapour enthalpy",
+           "liquid entropy", "vapour entropy", "pressure"};
+    for (int k = 0; k < TableRows; ++k) {
+        const double *row = table[k];
+        const std::string where = " in row " + std::to_string(k);
+        for (int j = 0; j < TableCols; ++j)
+            if (!std::isfinite(row[j]))
+                return names[j] + std::string(" is not a number") + where;
+        if (k > 0 && !(row[ColPressure] > table[k - 1][ColPressure]))
+            return "pressure does not rise" + where;
+        // The critical row may have liquid and vapour equal; every other has liquid below vapour.
+        for (int j : {ColLiqVol, ColLiqEnh, ColLiqEnt}) {
+            const bool below = k < LastRowIndex ? row[j] < row[j + 1] : row[j] <= row[j + 1];
+            if (!below)
+                return names[j] + std::string(" is not below ") + names[j + 1] + where;
+        }
+    }
+    return {};
 }
 
 // The fractional row index, which is also the saturation temperature in degC; NaN when the key

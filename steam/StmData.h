@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
 
 inline constexpr int TableRows = 375;
 inline constexpr int TableCols = 7;
@@ -21,8 +23,12 @@ struct TSatState
     double Temp = 0;
 };
 
+// What is wrong with a table read from a file of so many bytes; empty when it is sound.
+std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t bytes);
+
 // The saturated-steam table, read afresh from BINPSTM.BIN in the working directory for every
-// calculation. The process ends (status 1) when the file cannot be opened or closed.
+// calculation. The process ends (status 1) when the file cannot be opened or closed; a damaged
+// table is named in a message and then raises StoppedByMessage.
 class TStmData
 {
 public:

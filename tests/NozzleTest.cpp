@@ -248,16 +248,17 @@ INSTANTIATE_TEST_SUITE_P(Inlets, NoThroat,
                                          NoThroatCase{"firstPointBelowTable", 0.0007, 1, -300}),
                          [](const auto &info) { return info.param.name; });
 
-// A damaged table (found by fuzzing) whose mass velocity keeps rising down to zero pressure: each
-// stage used to walk five times as many points as the last, without end in practice.
-TEST(DamagedTable, SearchWithoutAThroatEnds)
+// A damaged table (found by fuzzing) whose mass velocity keeps rising down to zero pressure used
+// to make the search walk without end; the load now refuses it before any search.
+TEST(DamagedTable, SearchWithoutAThroatNeverStarts)
 {
     ScopedTableDir dir;
     std::ifstream in(CALDERIX_FUZZ_CORPUS "/Table/mass-velocity-rising-to-zero", std::ios::binary);
+    ASSERT_TRUE(in) << "missing fuzz corpus file";
     dir.WriteBytes(std::string(std::istreambuf_iterator<char>(in), {}));
     MessageRecorder recorder;
-    TStmData store;
-    EXPECT_EQ(FindThroat(store, 1, 1, 0, 0).status, 0);
+    EXPECT_THROW(TStmData store, StoppedByMessage);
+    EXPECT_EQ(recorder.messages.size(), 1u);
 }
 
 class Exit : public RealTable

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -135,32 +139,6 @@ TEST_F(LookupOnFixture, NewStoreHasZeroLastRow)
                             [](double v) { return v == 0; }));
 }
 
-// The search stops at the last row whatever its pressure, so only there can a bracket fail to
-// rise: a short file's zero rows, or a damaged last row.
-TEST_F(LookupOnFixture, TopBracketThatDoesNotRiseIsOutOfRange)
-{
-    for (double top : {rows[373][ColPressure], rows[373][ColPressure] - 1, 0.0, double(NAN)}) {
-        rows[374][ColPressure] = top;
-        dir.WriteRows(rows);
-        TStmData store;
-        TSatState out;
-        EXPECT_EQ(store.GetSatState(out, 1, rows[373][ColPressure] + 0.5), 1) << top;
-    }
-    EXPECT_EQ(recorder.messages.size(), 4u);
-}
-
-TEST_F(LookupOnFixture, ShortFileIsOutOfRangeAboveItsRows)
-{
-    rows.resize(100);
-    dir.WriteRows(rows);
-    TStmData store;
-    TSatState out;
-    EXPECT_EQ(store.GetSatState(out, 1, 50.5), 0);
-    EXPECT_EQ(store.GetSatState(out, 1, 150), 1);
-    EXPECT_EQ(store.GetSatState(out, 0, 150), 0); // zero rows interpolate to zeros
-    EXPECT_EQ(out.LiqEnh, 0);
-}
-
 TEST_F(LookupOnFixture, EachStoreReadsTheFileAfresh)
 {
     TSatState first, second;
@@ -172,36 +150,113 @@ TEST_F(LookupOnFixture, EachStoreReadsTheFileAfresh)
     EXPECT_EQ(second.LiqEnh, 999);
 }
 
-class FileSize : public testing::TestWithParam<std::size_t>
-{};
-
-TEST_P(FileSize, TableHoldsTheFirstBytesAndZerosAfter)
+// Each damaged file is named in one message and stops the calculation; no store is left.
+struct DamageCase
 {
-    ScopedTableDir dir;
-    std::string bytes = ReadRealTable();
-    bytes += std::string(9000, '\x7f'); // what lies past the table must not count
-    bytes.resize(GetParam());
-    dir.WriteBytes(bytes);
-    TStmData store;
-    const auto *table = reinterpret_cast<const unsigned char *>(store.Table);
-    const std::size_t kept = std::min<std::size_t>(GetParam(), sizeof store.Table);
-    EXPECT_EQ(std::memcmp(table, bytes.data(), kept), 0);
-    EXPECT_TRUE(std::all_of(table + kept, table + sizeof store.Table,
-                            [](unsigned char b) { return b == 0; }));
+    const char *name;
+    std::function<std::string()> bytes;
+    const char *reason;
+    friend void PrintTo(const DamageCase &c, std::ostream *os) { *os << c.name; }
+};
+
+std::string Bytes(const std::vector<TableRow> &rows)
+{
+    return std::string(reinterpret_cast<const char *>(rows.data()), rows.size() * sizeof(TableRow));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, FileSize, testing::Values(0, 5600, 20000, 21000, 30000),
-                         [](const auto &info) { return "bytes" + std::to_string(info.param); });
+std::string RealWith(int row, int col, double value)
+{
+    std::string bytes = ReadRealTable();
+    std::memcpy(bytes.data() + (row * TableCols + col) * sizeof(double), &value, sizeof value);
+    return bytes;
+}
 
-TEST(FileSize, TwentyThousandBytesKeepRow357LiqVolOnly)
+std::string RealWithRow(int row, double value)
+{
+    std::string bytes = ReadRealTable();
+    for (int j = 0; j < TableCols; ++j)
+        std::memcpy(bytes.data() + (row * TableCols + j) * sizeof(double), &value, sizeof value);
+    return bytes;
+}
+
+class DamagedTable : public testing::TestWithParam<DamageCase>
+{};
+
+TEST_P(DamagedTable, IsNamedInOneMessageAndStops)
 {
     ScopedTableDir dir;
-    dir.WriteBytes(ReadRealTable().substr(0, 20000));
+    dir.WriteBytes(GetParam().bytes());
+    MessageRecorder recorder;
+    EXPECT_THROW(TStmData store, StoppedByMessage);
+    EXPECT_EQ(recorder.messages,
+              (std::vector<RecordedMessage>{{std::string("The steam table file BINPSTM.BIN is "
+                                                         "damaged: ")
+                                                 + GetParam().reason + ".",
+                                             "Message"}}));
+    EXPECT_EQ(TStmData::Live(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedTable,
+    testing::Values(
+        DamageCase{"empty", [] { return std::string(); }, "0 bytes, expected 21000"},
+        DamageCase{"short", [] { return ReadRealTable().substr(0, 5600); },
+                   "5600 bytes, expected 21000"},
+        DamageCase{"truncated", [] { return ReadRealTable().substr(0, 20000); },
+                   "20000 bytes, expected 21000"},
+        DamageCase{"long", [] { return ReadRealTable() + std::string(9000, '\x7f'); },
+                   "30000 bytes, expected 21000"},
+        DamageCase{"zeroFilled", [] { return std::string(21000, '\0'); },
+                   "liquid volume is not below vapour volume in row 0"},
+        DamageCase{"rowOfHugeValues", [] { return RealWithRow(200, 1e308); },
+                   "liquid volume is not below vapour volume in row 200"},
+        DamageCase{"rowOfDenormals", [] { return RealWithRow(200, 4.9e-324); },
+                   "pressure does not rise in row 200"},
+        DamageCase{"notANumber", [] { return RealWith(157, ColVapVol, NAN); },
+                   "vapour volume is not a number in row 157"},
+        DamageCase{"infinity", [] { return RealWith(3, ColPressure, INFINITY); },
+                   "pressure is not a number in row 3"},
+        DamageCase{"pressureFalls",
+                   [] {
+                       std::vector<TableRow> rows = LinearRows();
+                       std::reverse(rows.begin(), rows.end());
+                       return Bytes(rows);
+                   },
+                   "pressure does not rise in row 1"},
+        DamageCase{"topPressureRepeats",
+                   [] { return RealWith(374, ColPressure, ReadRealTableRow(373)[ColPressure]); },
+                   "pressure does not rise in row 374"},
+        DamageCase{"liquidEnthalpyAboveVapour", [] { return RealWith(50, ColLiqEnh, 5000); },
+                   "liquid enthalpy is not below vapour enthalpy in row 50"}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(SoundTable, CriticalRowMayHaveLiquidEqualToVapour)
+{
+    ScopedTableDir dir;
+    std::vector<TableRow> rows = LinearRows();
+    rows[374][ColVapVol] = rows[374][ColLiqVol];
+    rows[374][ColVapEnh] = rows[374][ColLiqEnh];
+    rows[374][ColVapEnt] = rows[374][ColLiqEnt];
+    dir.WriteRows(rows);
+    MessageRecorder recorder;
     TStmData store;
-    EXPECT_GT(store.Table[357][ColLiqVol], 0);
-    for (int j = 1; j < TableCols; ++j)
-        EXPECT_EQ(store.Table[357][j], 0);
-    EXPECT_GT(store.Table[356][ColPressure], 0);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+// A FIFO in the table's place: opening must not wait for a writer (CTest's timeout catches a
+// hang), and it is a table that cannot be opened.
+TEST(NotARegularFile, FifoIsATableThatCannotBeOpened)
+{
+    ScopedTableDir dir;
+    ASSERT_EQ(::mkfifo("BINPSTM.BIN", 0600), 0);
+    EXPECT_EXIT(
+        {
+            SetMessageService([](const std::string &text, const std::string &caption) {
+                std::fprintf(stderr, "[%s|%s]", caption.c_str(), text.c_str());
+            });
+            TStmData store;
+        },
+        testing::ExitedWithCode(1), "\\[Message\\|Failed to open steam file, 'binpstm.bin'\\]");
 }
 
 TEST(MissingFile, ShowsMessageAndEndsWithStatusOne)

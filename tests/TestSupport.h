@@ -7,8 +7,10 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ struct RecordedMessage
     std::string text;
     std::string caption;
     bool operator==(const RecordedMessage &) const = default;
+    friend std::ostream &operator<<(std::ostream &os, const RecordedMessage &m)
+    {
+        return os << '[' << m.caption << "] " << m.text;
+    }
 };
 
 // Replaces the modal message box with a list for the life of the object.
@@ -88,6 +94,14 @@ inline std::string ReadRealTable()
 {
     std::ifstream in(CALDERIX_DATA_FILE, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline TableRow ReadRealTableRow(int k)
+{
+    const std::string bytes = ReadRealTable();
+    TableRow row;
+    std::memcpy(row.data(), bytes.data() + k * sizeof(TableRow), sizeof row);
+    return row;
 }
 
 // A linear table: row k has pressure 1 + k (MPa) and values that are simple in k, so that

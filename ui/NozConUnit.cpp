@@ -167,8 +167,8 @@ bool TNozConForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched)) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            QMetaObject::invokeMethod(
-                this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+            // At once, so that keys typed right after Enter land in the next field.
+            focusNextChild();
             return true; // the field receives no character
         }
     }

@@ -40,7 +40,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // Enter in an input moves the focus on, after the key handler has returned.
+    // Enter in an input moves the focus on.
     void AdvanceOnEnter(QLineEdit *edit);
 
     QLabel *label(const char *name) const;

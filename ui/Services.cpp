@@ -27,6 +27,13 @@ QWidget *DialogParent(QWidget *preferred)
 
 } // namespace
 
+QString VisibleText(const std::string &text)
+{
+    QString visible = QString::fromStdString(text);
+    visible.replace(QChar(0), QChar(0x2400)); // SYMBOL FOR NULL
+    return visible;
+}
+
 QString ErrorText(const QString &message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))

@@ -3,6 +3,8 @@
 // The two ways the program speaks to the user: the error display, for errors that end an event
 // handler, and the message box, for the program's own messages. Tests replace both.
 
+#include "units/CalcErrors.h"
+
 #include <QString>
 
 #include <exception>
@@ -21,12 +23,19 @@ void ShowError(QWidget *parent, const QString &message);
 // The modal box with one OK button and no icon; installed as the core's message service.
 void ShowMessageBox(const std::string &text, const std::string &caption);
 
+// Text for the screen, with any NUL in it shown as a visible sign.
+QString VisibleText(const std::string &text);
+
 // Runs an event handler's body; whatever it raises ends it and goes to the error display.
 template<typename Body>
 void Guarded(QWidget *parent, Body &&body) noexcept
 {
     try {
         body();
+    } catch (const StoppedByMessage &) {
+        // the user has seen why
+    } catch (const CalcError &e) {
+        ShowError(parent, VisibleText(e.message()));
     } catch (const std::exception &e) {
         ShowError(parent, QString::fromStdString(e.what()));
     } catch (...) {

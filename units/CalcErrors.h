@@ -4,10 +4,25 @@
 #include <string>
 
 // Errors that end the running event handler; the windows' error display shows what().
+// message() is the whole text, also when typed text put a NUL into it (what() stops there).
 class CalcError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CalcError(const std::string &message)
+        : std::runtime_error(message)
+        , m_message(message)
+    {}
+    const std::string &message() const { return m_message; }
+
+private:
+    std::string m_message;
+};
+
+// Ends a calculation after a message the user has already seen: nothing more is shown.
+class StoppedByMessage : public std::exception
+{
+public:
+    const char *what() const noexcept override { return "stopped by a message"; }
 };
 
 class InvalidNumberError : public CalcError

@@ -282,6 +282,22 @@ private slots:
         QVERIFY(m_forms->rec.errors.isEmpty());
     }
 
+    // Keys typed right after Enter, before any event is processed, go to the next field.
+    void keysAfterEnterLandInTheNextField()
+    {
+        NozConForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(NozConForm));
+        Calculate(NozConForm, 1, ConSi);
+        EditOf(NozConForm, "UpPress")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
+        QCOMPARE(Text(NozConForm, "UpPress"), QStringLiteral("1"));
+        QCOMPARE(Text(NozConForm, "UpDf"), QStringLiteral("7")); // the focus selects the text
+        QCOMPARE(Text(NozConForm, "UpSup"), QStringLiteral("8"));
+    }
+
     void divergent_data()
     {
         QTest::addColumn<int>("units");

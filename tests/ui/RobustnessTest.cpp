@@ -167,9 +167,25 @@ private slots:
     {
         QFETCH(QByteArray, table);
         m_forms->dir.WriteBytes(table.toStdString());
+        m_forms->rec.clear();
         for (const auto &[up, down] : QList<QPair<QString, QString>>{
-                 {"1", "0.1"}, {"100", "0"}, {"0.1", "0.1"}, {"20", "0.0005"}, {"0.0008", "0"}})
+                 {"1", "0.1"}, {"100", "0"}, {"0.1", "0.1"}, {"20", "0.0005"}, {"0.0008", "0"}}) {
             CalculateEverywhere(up, down);
+            // Every calculation stops at the load with one message; no number is shown.
+            for (const auto &[form, name] : QList<QPair<QWidget *, const char *>>{
+                     {StTabForm, "lblTemp"}, {NozConForm, "ResTSv"}, {NozDivForm, "XDia"}})
+                QCOMPARE(Text(form, name), QString());
+        }
+        QCOMPARE(m_forms->rec.errors, QStringList());
+        int damaged = 0;
+        for (const RecordedMessage &m : m_forms->rec.messages) {
+            if (m.caption == "Note:")
+                continue; // the divergent window's note on a zero downstream pressure
+            QVERIFY2(m.text.rfind("The steam table file BINPSTM.BIN is damaged: ", 0) == 0,
+                     m.text.c_str());
+            ++damaged;
+        }
+        QCOMPARE(damaged, 5 * 2 * 3);
     }
 
     void randomInput_data()

@@ -192,6 +192,17 @@ private slots:
         QCOMPARE(Texts(ValueLabels), QStringList(8, QString()));
     }
 
+    // The message is carried whole: a NUL in the field shows as a sign, not as the end.
+    void nulInFieldShowsWholeMessage()
+    {
+        Choose(StTabForm, "RadioGroup1", 1);
+        Choose(StTabForm, "RadioGroup2", 1);
+        EditOf(StTabForm, "Value")->setText(QStringLiteral("1e3") + QChar(0) + QStringLiteral("5"));
+        ButtonOf(StTabForm, "btGetProp")->click();
+        QCOMPARE(m_forms->rec.errors,
+                 QStringList{QStringLiteral("'1e3\u24005' is not a valid floating point value")});
+    }
+
     void invalidTextChangesOnlyUnitLabels()
     {
         query(1, 0, QStringLiteral("100"));
