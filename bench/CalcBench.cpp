@@ -23,6 +23,15 @@ void BM_FileReadBaseline(benchmark::State &state)
 }
 BENCHMARK(BM_FileReadBaseline);
 
+// The soundness check every load makes, alone.
+void BM_TableCheck(benchmark::State &state)
+{
+    auto store = std::make_unique<TStmData>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TableDamage(store->Table, sizeof store->Table));
+}
+BENCHMARK(BM_TableCheck);
+
 void BM_LookupByPressure(benchmark::State &state)
 {
     auto store = std::make_unique<TStmData>();

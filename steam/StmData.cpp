@@ -86,19 +86,21 @@ std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t
     static const char *const names[TableCols]
         = {"liquid volume",  "vapour volume",  "liquid enthalpy", "vapour enthalpy",
            "liquid entropy", "vapour entropy", "pressure"};
+    auto at = [](int k) {
+        return " in row " + std::to_string(k);
+    };
     for (int k = 0; k < TableRows; ++k) {
         const double *row = table[k];
-        const std::string where = " in row " + std::to_string(k);
         for (int j = 0; j < TableCols; ++j)
             if (!std::isfinite(row[j]))
-                return names[j] + std::string(" is not a number") + where;
+                return names[j] + std::string(" is not a number") + at(k);
         if (k > 0 && !(row[ColPressure] > table[k - 1][ColPressure]))
-            return "pressure does not rise" + where;
+            return "pressure does not rise" + at(k);
         // The critical row may have liquid and vapour equal; every other has liquid below vapour.
         for (int j : {ColLiqVol, ColLiqEnh, ColLiqEnt}) {
             const bool below = k < LastRowIndex ? row[j] < row[j + 1] : row[j] <= row[j + 1];
             if (!below)
-                return names[j] + std::string(" is not below ") + names[j + 1] + where;
+                return names[j] + std::string(" is not below ") + names[j + 1] + at(k);
         }
     }
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "steam/MessageService.h"
+#include "units/CalcErrors.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -51,4 +52,11 @@ private:
 inline void SilenceMessages()
 {
     SetMessageService([](const std::string &, const std::string &) {});
+}
+
+// The core's arithmetic errors: the only errors a calculation on numbers may raise.
+inline bool IsFloatingPointMessage(const std::string &message)
+{
+    return message == "Invalid floating point operation"
+           || message == "Floating point division by zero" || message == "Floating point overflow";
 }

@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const double *v = &e.ExitDryness;
         for (int j = 0; j < 8; ++j)
             FUZZ_CHECK(std::isfinite(v[j]));
-    } catch (const CalcError &) {
+    } catch (const CalcError &e) {
+        FUZZ_CHECK(IsFloatingPointMessage(e.message()));
     }
     return 0;
 }

@@ -12,7 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         double value;
         try {
             value = ParseNumber(text, separator);
-        } catch (const CalcError &) {
+        } catch (const InvalidNumberError &e) {
+            FUZZ_CHECK(e.message() == "'" + text + "' is not a valid floating point value");
+            continue;
+        } catch (const FloatingPointError &e) {
+            FUZZ_CHECK(e.message() == "Floating point overflow"); // a number beyond the range
             continue;
         }
         FUZZ_CHECK(std::isfinite(value));
