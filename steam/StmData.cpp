@@ -1,6 +1,7 @@
 #include "StmData.h"
 
 #include "MessageService.h"
+#include "TableLocation.h"
 #include "units/CalcErrors.h"
 #include "units/CheckedMath.h"
 
@@ -15,7 +16,6 @@
 #include <string>
 
 namespace {
-constexpr char DataFileName[] = "BINPSTM.BIN";
 constexpr int LastRowIndex = TableRows - 1;
 
 [[noreturn]] void EndProcess()
@@ -46,7 +46,9 @@ void TStmData::LoadTable()
 {
     // Without blocking: a FIFO or a device in the table's place must not hang the window. Only a
     // regular file can hold the table.
-    const int fd = ::open(DataFileName, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    TablePath = FindTable().string();
+    const int fd
+        = TablePath.empty() ? -1 : ::open(TablePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat info = {};
     DataFile = fd < 0 ? nullptr : ::fdopen(fd, "rb");
     if (!DataFile || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -54,7 +56,8 @@ void TStmData::LoadTable()
             std::fclose(DataFile);
         else if (fd >= 0)
             ::close(fd);
-        ShowMessage("Failed to open steam file, 'binpstm.bin'", "Message");
+        ShowMessage("Failed to open steam file, 'binpstm.bin'\nLooked in: " + SearchedFolders(),
+                    "Message");
         EndProcess();
     }
     // The rows lie back to back in the file as in Table, so one unbuffered read fills them all;
@@ -71,8 +74,7 @@ void TStmData::LoadTable()
     if (bytes > sizeof Table) // the whole length, to name it
         bytes = std::max(bytes, static_cast<std::size_t>(info.st_size));
     if (const std::string damage = TableDamage(Table, bytes); !damage.empty()) {
-        ShowMessage("The steam table file " + std::string(DataFileName) + " is damaged: " + damage
-                        + ".",
+        ShowMessage("The steam table file " + TablePath + " is damaged: " + damage + ".",
                     "Message");
         throw StoppedByMessage();
     }

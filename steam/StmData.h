@@ -26,9 +26,9 @@ struct TSatState
 // What is wrong with a table read from a file of so many bytes; empty when it is sound.
 std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t bytes);
 
-// The saturated-steam table, read afresh from BINPSTM.BIN in the working directory for every
-// calculation. The process ends (status 1) when the file cannot be opened or closed; a damaged
-// table is named in a message and then raises StoppedByMessage.
+// The saturated-steam table, read afresh from BINPSTM.BIN for every calculation (where it is
+// looked for: TableLocation.h). The process ends (status 1) when the file cannot be opened or
+// closed; a damaged table is named in a message and then raises StoppedByMessage.
 class TStmData
 {
 public:
@@ -46,6 +46,7 @@ public:
     static int Live();
 
     std::FILE *DataFile = nullptr; // serves only while loading
+    std::string TablePath;         // the file read, as found (see TableLocation.h)
     double Table[TableRows][TableCols] = {};
     double LastRow[TableCols] = {}; // the row of the latest successful lookup
 

@@ -69,6 +69,28 @@ const NozzleControls::Control Controls[] = {
     {Kind::Value, "ResM", "Mass Flow Rate", 616, 400},
 };
 
+// What each input takes, in each unit system.
+struct InputTip
+{
+    const char *field;
+    const char *quantity;
+    const char *si;
+    const char *imperial;
+};
+
+const InputTip InputTips[] = {
+    {"UpPress", "Upstream pressure", "MPa absolute",
+     "psig, gauge (absolute pressure less 14.7 psi)"},
+    {"UpDf", "Dryness fraction", "0 to 1 (1 for superheated steam)",
+     "0 to 1 (1 for superheated steam)"},
+    {"UpSup", "Superheat above saturation", "deg.C difference, 0 for wet or saturated steam",
+     "deg.F difference, 0 for wet or saturated steam"},
+    {"ThDia", "Throat diameter", "mm", "in"},
+    {"DPres", "Downstream pressure", "MPa absolute, not above the upstream pressure",
+     "psig, gauge, not above the upstream pressure"},
+    {"NozEffy", "Nozzle efficiency", "%, 0 to 100", "%, 0 to 100"},
+};
+
 } // namespace
 
 const std::initializer_list<TNozConForm::UnitText> TNozConForm::ThroatUnits = {
@@ -127,6 +149,7 @@ void TNozConForm::createControls()
         field->setEnabled(false);
         AdvanceOnEnter(field);
     }
+    DescribeInputs();
 
     CalcBtn = PushButton(this, "CalcBtn", QStringLiteral("CALCULATE"), Rect(264, 432, 113, 25));
     CalcBtn->setEnabled(false);
@@ -206,6 +229,20 @@ void TNozConForm::ChooseUnits(std::initializer_list<const char *> toClear,
             label(u.label)->setText(QString::fromLatin1(IsSI ? u.si : u.imperial));
     for (QWidget *w : std::initializer_list<QWidget *>{CalcBtn, DPres, UpPress, UpDf, UpSup, ThDia})
         w->setEnabled(true);
+    DescribeInputs();
+}
+
+void TNozConForm::DescribeInputs()
+{
+    const bool chosen = RadioGroup1->ItemIndex() >= 0;
+    for (const InputTip &tip : InputTips) {
+        if (QLineEdit *field = edit(tip.field))
+            field->setToolTip(
+                QStringLiteral("%1, %2").arg(QString::fromUtf8(tip.quantity),
+                                             !chosen ? QStringLiteral("in the units chosen above")
+                                             : IsSI  ? QString::fromUtf8(tip.si)
+                                                     : QString::fromUtf8(tip.imperial)));
+    }
 }
 
 double TNozConForm::DrynessForSuperheat(double dryness, double superheat)

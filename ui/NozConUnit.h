@@ -50,6 +50,8 @@ protected:
     void WriteText(QLabel *label, const std::string &text) const;
     void ChooseUnits(std::initializer_list<const char *> toClear,
                      std::initializer_list<std::initializer_list<UnitText>> units);
+    // Tooltips on the inputs: the quantity, its unit in the chosen system and what is accepted.
+    void DescribeInputs();
     // The dryness with the superheat rule applied, shown back in UpDf when it changes.
     double DrynessForSuperheat(double dryness, double superheat);
 

@@ -115,6 +115,7 @@ void TNozDivForm::relayout()
     AdvanceOnEnter(NozEffy); // and never disabled
     setTabOrder(DPres, NozEffy);
     setTabOrder(NozEffy, CalcBtn);
+    DescribeInputs();
     AlignBaselines(this);
 }
 

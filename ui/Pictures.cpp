@@ -5,6 +5,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgRenderer>
 #include <QtMath>
 
 #include <functional>
@@ -150,16 +151,12 @@ void Section(QPainter &p, const QPolygonF &upper, qreal axis,
 
 QIcon AppIcon()
 {
-    // Offered from 16 to 256 pixels, as desktops ask for it.
+    // Offered from 16 to 256 pixels, as desktops ask for it, from the installed icon's drawing.
     static const QIcon icon = Picture(
         32, 32,
         [](QPainter &p) {
-            p.fillRect(QRectF(0, 0, 32, 32), Aqua);
-            p.setPen(QPen(Black, 1));
-            p.setBrush(Yellow);
-            p.drawRoundedRect(QRectF(7, 15, 18, 13), 3, 3);
-            p.fillRect(QRectF(5, 27, 22, 4), Black);
-            Bubbles(p, {{13, 9, 5, 5}, {17, 4, 4, 4}, {12, 1, 3, 3}, {19, 11, 3, 3}});
+            static QSvgRenderer drawing(QStringLiteral(":/org.calderix.Calderix.svg"));
+            drawing.render(&p, QRectF(0, 0, 32, 32));
         },
         {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}});
     return icon;

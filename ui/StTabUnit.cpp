@@ -110,6 +110,7 @@ void TStTabForm::createInputs()
     Value->setAccessibleName(QStringLiteral("Value"));
     SetBackground(Value, palette().color(QPalette::Window));
     Value->setEnabled(false);
+    Value->setToolTip(QStringLiteral("Temperature or pressure: choose the units and which first"));
     connect(Value, &QLineEdit::textChanged, this,
             [this] { Guarded(this, [this] { ValueChange(); }); });
 
@@ -156,10 +157,17 @@ void TStTabForm::RadioGroup2Click()
     if (RadioGroup2->ItemIndex() == 0) {
         setPrompt(QStringLiteral("Enter Temperature"),
                   IsSI ? QStringLiteral("deg.C") : QStringLiteral("deg.F"));
+        Value->setToolTip(IsSI
+                              ? QStringLiteral("Saturation temperature, deg.C, 0 to below 374")
+                              : QStringLiteral("Saturation temperature, deg.F, 32 to below 705.2"));
         ByPressure = 0;
     } else {
         setPrompt(QStringLiteral("Enter Pressure"),
                   IsSI ? QStringLiteral("MPascal") : QStringLiteral("psig"));
+        Value->setToolTip(IsSI ? QStringLiteral("Saturation pressure, MPa absolute, 0.000612 to "
+                                                "below 22.064")
+                               : QStringLiteral("Saturation pressure, psig, gauge (absolute "
+                                                "pressure less 14.7 psi), -14.6 to below 3184.6"));
         ByPressure = 1;
     }
 }

@@ -40,6 +40,7 @@ int RunCalderix()
     Guarded(nullptr, [&status] {
         std::fesetround(FE_TONEAREST);
         QApplication::setApplicationName(QStringLiteral("Calderix"));
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.calderix.Calderix"));
         Design::InstallFontSubstitutes();
         QApplication::setWindowIcon(Pictures::AppIcon());
         RefreshDecimalSeparator();

@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(
             runChild(QStringLiteral("missing-file"), QString::fromStdString(empty.path()), &err),
             1);
-        QVERIFY2(err.contains("[Message|Failed to open steam file, 'binpstm.bin']"),
+        QVERIFY2(err.contains("[Message|Failed to open steam file, 'binpstm.bin'\nLooked in: "),
                  err.constData());
     }
 };

@@ -456,6 +456,25 @@ private slots:
                  QStringLiteral("Throat pressure"));
         QCOMPARE(LabelOf(NozConForm, "TPres")->accessibleName(), QString());
     }
+
+    // Every input says what it takes, in the units chosen.
+    void inputTooltips()
+    {
+        for (QWidget *form :
+             {static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(NozDivForm)}) {
+            for (int units : {0, 1}) {
+                Choose(form, "RadioGroup1", units);
+                for (QLineEdit *edit : form->findChildren<QLineEdit *>())
+                    QVERIFY2(!edit->toolTip().isEmpty(), qPrintable(edit->objectName()));
+                QVERIFY(EditOf(form, "UpPress")
+                            ->toolTip()
+                            .contains(units ? QStringLiteral("MPa absolute")
+                                            : QStringLiteral("psig, gauge")));
+                QVERIFY(EditOf(form, "ThDia")->toolTip().endsWith(units ? "mm" : "in"));
+                QVERIFY(EditOf(form, "UpDf")->toolTip().startsWith("Dryness fraction, 0 to 1"));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(NozzleWindowsTest)

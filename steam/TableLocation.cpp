@@ -1,0 +1,57 @@
+#include "TableLocation.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ExecutableFolder()
+{
+    std::error_code error;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : exe.parent_path();
+}
+
+} // namespace
+
+std::vector<fs::path> TableFolders()
+{
+    std::vector<fs::path> folders{fs::path(".")};
+    const fs::path exe = ExecutableFolder();
+    if (!exe.empty())
+        folders.push_back(exe.parent_path() / "share" / "calderix");
+    folders.push_back(CALDERIX_DATA_DIR);
+    if (!exe.empty())
+        folders.push_back(exe);
+    return folders;
+}
+
+fs::path FindTable()
+{
+    for (const fs::path &folder : TableFolders()) {
+        std::error_code error;
+        // Any kind of file counts as found: one that is not a table is reported as such.
+        if (fs::exists(folder / TableFileName, error))
+            return folder == "." ? fs::path(TableFileName) : folder / TableFileName;
+    }
+    return {};
+}
+
+std::string SearchedFolders()
+{
+    std::vector<fs::path> shown;
+    for (const fs::path &folder : TableFolders()) {
+        std::error_code error;
+        fs::path absolute = fs::weakly_canonical(fs::absolute(folder, error), error);
+        if (absolute.empty())
+            absolute = folder;
+        if (std::find(shown.begin(), shown.end(), absolute) == shown.end())
+            shown.push_back(absolute);
+    }
+    std::string text;
+    for (const fs::path &folder : shown)
+        text += (text.empty() ? "" : ", ") + folder.string();
+    return text;
+}
