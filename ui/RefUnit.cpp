@@ -25,6 +25,8 @@ TRefForm::TRefForm()
     Label(this, "Label1", QStringLiteral("References:"), 104, 24, Font(17, true));
     Label(this, "Label2", QStringLiteral("U.K. Steam Tables, 1970"), 24, 96, Font(13, true));
     Label(this, "Label3", QStringLiteral("(ISBN: 0 7131 3239 6)"), 32, 120, Font(13, true));
+    // The values shipped in BINPSTM.BIN come from the international formulation instead.
+    Label(this, "Label4", QStringLiteral("Table shipped: IAPWS-IF97"), 24, 140, Font(13, false));
     KeepOnScreen(this, 422, 39);
     // Qt gives a window with an empty title the application's name; a blank title shows nothing.
     create();
