@@ -1,6 +1,7 @@
 #include "AboutUnit.h"
 #include "NozConUnit.h"
 #include "NozDivUnit.h"
+#include "Pictures.h"
 #include "PipeUnit.h"
 #include "RefUnit.h"
 #include "StTabUnit.h"
@@ -186,6 +187,20 @@ private slots:
             QTRY_COMPARE(modal, form);
         else
             QTRY_VERIFY(FormNamed(form)->isVisible());
+    }
+
+    // Desktops ask for the window icon from 16 to 256 pixels; each size is drawn, not scaled.
+    void windowIconAtEverySize()
+    {
+        const QIcon icon = Pictures::AppIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        QVERIFY(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256)));
+        for (const QSize &size : sizes) {
+            const QImage image = icon.pixmap(size).toImage();
+            QCOMPARE(image.size(), size);
+            QCOMPARE(image.pixelColor(size.width() / 2, size.height() - 1 - size.height() / 16),
+                     QColor(Qt::black)); // the drawing's base bar, not a blank
+        }
     }
 
     void pictureButtonsTakeNoFocus()
