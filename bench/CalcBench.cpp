@@ -1,7 +1,7 @@
 // Run from data/, where BINPSTM.BIN lies (scripts/bench does).
 #include "nozzle/Exit.h"
 #include "nozzle/Throat.h"
-#include "steam/MessageService.h"
+#include "messages/MessageService.h"
 #include "steam/StmData.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include "Expansion.h"
 #include "Flow.h"
-#include "units/CheckedMath.h"
+#include "arith/CheckedMath.h"
 
 using Checked::Div;
 using Checked::Sqrt;

@@ -1,6 +1,6 @@
 #include "Expansion.h"
 
-#include "units/CheckedMath.h"
+#include "arith/CheckedMath.h"
 
 #include <cmath>
 

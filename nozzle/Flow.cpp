@@ -1,6 +1,6 @@
 #include "Flow.h"
 
-#include "units/CheckedMath.h"
+#include "arith/CheckedMath.h"
 
 using Checked::Store;
 

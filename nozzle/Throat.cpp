@@ -1,7 +1,7 @@
 #include "Throat.h"
 
 #include "Expansion.h"
-#include "units/CheckedMath.h"
+#include "arith/CheckedMath.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #include "StmData.h"
 
-#include "MessageService.h"
+#include "messages/MessageService.h"
 #include "TableLocation.h"
-#include "units/CalcErrors.h"
-#include "units/CheckedMath.h"
+#include "arith/CalcErrors.h"
+#include "arith/CheckedMath.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 #include "nozzle/Exit.h"
 #include "nozzle/Expansion.h"
 #include "nozzle/Throat.h"
-#include "units/CalcErrors.h"
+#include "arith/CalcErrors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "units/NumberText.h"
-#include "units/CalcErrors.h"
+#include "arith/CalcErrors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "steam/MessageService.h"
+#include "messages/MessageService.h"
 #include "steam/StmData.h"
 
 #include <unistd.h>

@@ -1,5 +1,5 @@
 #include "units/Units.h"
-#include "units/CalcErrors.h"
+#include "arith/CalcErrors.h"
 #include "units/NumberText.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-// The seven windows, created once at start-up in this order and alive until the program ends.
+// The seven windows, created once at start-up (StartUp.h) and alive until the program ends.
 
 class TMainForm;
 class TStTabForm;
@@ -17,7 +17,3 @@ extern TNozConForm *NozConForm;
 extern TRefForm *RefForm;
 extern TAboutForm *AboutForm;
 extern TNozDivForm *NozDivForm;
-
-// Creates the windows, all hidden; reads no file.
-void CreateForms();
-void DestroyForms();

@@ -6,10 +6,10 @@
 #include "RadioGroup.h"
 #include "ScreenFit.h"
 #include "Services.h"
+#include "messages/MessageService.h"
 #include "nozzle/Expansion.h"
 #include "nozzle/Flow.h"
 #include "nozzle/Throat.h"
-#include "steam/MessageService.h"
 #include "units/NumberText.h"
 #include "units/Units.h"
 

@@ -6,11 +6,11 @@
 #include "RadioGroup.h"
 #include "ScreenFit.h"
 #include "Services.h"
+#include "arith/CheckedMath.h"
+#include "messages/MessageService.h"
 #include "nozzle/Exit.h"
 #include "nozzle/Flow.h"
 #include "nozzle/Throat.h"
-#include "steam/MessageService.h"
-#include "units/CheckedMath.h"
 #include "units/NumberText.h"
 #include "units/Units.h"
 

@@ -3,7 +3,7 @@
 // The two ways the program speaks to the user: the error display, for errors that end an event
 // handler, and the message box, for the program's own messages. Tests replace both.
 
-#include "units/CalcErrors.h"
+#include "arith/CalcErrors.h"
 
 #include <QString>
 

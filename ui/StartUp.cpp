@@ -3,12 +3,18 @@
 
 #include "StartUp.h"
 
+#include "AboutUnit.h"
 #include "Design.h"
 #include "Forms.h"
 #include "MainUnit.h"
+#include "NozConUnit.h"
+#include "NozDivUnit.h"
 #include "Pictures.h"
+#include "PipeUnit.h"
+#include "RefUnit.h"
 #include "Services.h"
-#include "steam/MessageService.h"
+#include "StTabUnit.h"
+#include "messages/MessageService.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -33,6 +39,35 @@ protected:
 };
 
 } // namespace
+
+void CreateForms()
+{
+    MainForm = new TMainForm;
+    StTabForm = new TStTabForm;
+    PipeForm = new TPipeForm;
+    NozConForm = new TNozConForm;
+    RefForm = new TRefForm;
+    AboutForm = new TAboutForm;
+    NozDivForm = new TNozDivForm;
+}
+
+void DestroyForms()
+{
+    delete NozDivForm;
+    delete AboutForm;
+    delete RefForm;
+    delete NozConForm;
+    delete PipeForm;
+    delete StTabForm;
+    delete MainForm;
+    MainForm = nullptr;
+    StTabForm = nullptr;
+    PipeForm = nullptr;
+    NozConForm = nullptr;
+    RefForm = nullptr;
+    AboutForm = nullptr;
+    NozDivForm = nullptr;
+}
 
 int RunCalderix()
 {

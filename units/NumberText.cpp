@@ -1,7 +1,7 @@
 #include "NumberText.h"
 
-#include "CalcErrors.h"
-#include "CheckedMath.h"
+#include "arith/CalcErrors.h"
+#include "arith/CheckedMath.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "Units.h"
 
-#include "CheckedMath.h"
+#include "arith/CheckedMath.h"
 
 // Divisions by a constant are multiplications by its reciprocal in extended precision; a
 // result beyond the double range is an overflow, as when an extended value is stored.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "steam/MessageService.h"
-#include "units/CalcErrors.h"
+#include "messages/MessageService.h"
+#include "arith/CalcErrors.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "nozzle/Exit.h"
 #include "nozzle/Flow.h"
 #include "nozzle/Throat.h"
-#include "units/CalcErrors.h"
+#include "arith/CalcErrors.h"
 
 #include <cmath>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // Any text: a value or one of the core's errors; an accepted value survives 18 digits of text.
 #include "FuzzSupport.h"
-#include "units/CalcErrors.h"
+#include "arith/CalcErrors.h"
 #include "units/NumberText.h"
 
 #include <cmath>

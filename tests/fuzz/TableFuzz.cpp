@@ -6,7 +6,7 @@
 #include "nozzle/Flow.h"
 #include "nozzle/Throat.h"
 #include "steam/StmData.h"
-#include "units/CalcErrors.h"
+#include "arith/CalcErrors.h"
 
 #include <unistd.h>
 

@@ -5,6 +5,7 @@
 #include "MainUnit.h"
 #include "RadioGroup.h"
 #include "Services.h"
+#include "StartUp.h"
 #include "units/NumberText.h"
 
 #include <QAbstractButton>

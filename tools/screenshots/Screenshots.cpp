@@ -8,7 +8,8 @@
 #include "RadioGroup.h"
 #include "Services.h"
 #include "StTabUnit.h"
-#include "steam/MessageService.h"
+#include "StartUp.h"
+#include "messages/MessageService.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "MessageService.h"
+#include "messages/MessageService.h"
 
 #include <cstdio>
 #include <utility>

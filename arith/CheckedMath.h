@@ -4,7 +4,7 @@
 // so that no NaN or infinity ever travels on as a result. Intermediates are long double; a
 // value becomes a double only through Store, which is where an overflow shows.
 
-#include "CalcErrors.h"
+#include "arith/CalcErrors.h"
 
 #include <cmath>
 
