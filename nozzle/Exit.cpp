@@ -3,6 +3,7 @@
 #include "Expansion.h"
 #include "Flow.h"
 #include "arith/CheckedMath.h"
+#include "units/Units.h"
 
 using Checked::Div;
 using Checked::Sqrt;
@@ -18,18 +19,18 @@ TExitState NozzleExit(TStmData &store, double ThroatPressure, double ThroatDryne
                       double Efficiency, double ThroatDiameter)
 {
     TSatState sat;
-    store.GetSatState(sat, 1, ThroatPressure);
+    store.GetSatState(sat, KeyIsPressure, ThroatPressure);
     const double ht = Mix(sat.LiqEnh, sat.VapEnh, ThroatDryness);
     const double st = Mix(sat.LiqEnt, sat.VapEnt, ThroatDryness);
 
-    store.GetSatState(sat, 1, DownPressure);
+    store.GetSatState(sat, KeyIsPressure, DownPressure);
     const double xis = SaturationDryness(st, sat.LiqEnt, sat.VapEnt);
     const double his = Mix(sat.LiqEnh, sat.VapEnh, xis);
     const double drop = Store((static_cast<LD>(ht) - his) * Efficiency);
 
     TExitState out;
-    out.ExitVelocity = Store(
-        Sqrt(2 * static_cast<LD>(drop) * 1000 + static_cast<LD>(ThroatVelocity) * ThroatVelocity));
+    out.ExitVelocity = Store(Sqrt(2 * static_cast<LD>(drop) * JoulesPerKilojoule
+                                  + static_cast<LD>(ThroatVelocity) * ThroatVelocity));
     const double he = Store(static_cast<LD>(ht) - drop);
     out.ExitDryness = SaturationDryness(he, sat.LiqEnh, sat.VapEnh);
     out.ExitVolume = Mix(sat.LiqVol, sat.VapVol, out.ExitDryness);

@@ -1,6 +1,7 @@
 #include "Expansion.h"
 
 #include "arith/CheckedMath.h"
+#include "units/Units.h"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ double SaturationDryness(double value, double liquid, double vapour)
 int InletState(TStmData &store, TSatState &state, double UpPressure, double UpDryness,
                double UpSuperheat, double &H0, double &S0)
 {
-    const int status = store.GetSatState(state, 1, UpPressure);
+    const int status = store.GetSatState(state, KeyIsPressure, UpPressure);
     const double *row = store.LastRow;
     if (UpSuperheat != 0) {
         H0 = Store(row[ColVapEnh] + static_cast<long double>(CpSuperheat) * UpSuperheat);
@@ -50,13 +51,14 @@ TExpansion ExpandIsentropic(const TStmData &store, double H0, double S0)
     // Expanding back to the inlet pressure leaves a drop of rounding noise, of either sign:
     // that is no flow, not a velocity.
     const long double drop = static_cast<long double>(H0) - h;
-    out.Velocity = drop > RoundingDrop * std::fabs(H0) ? Store(Sqrt(2000 * drop)) : 0.0;
+    out.Velocity
+        = drop > RoundingDrop * std::fabs(H0) ? Store(Sqrt(2 * JoulesPerKilojoule * drop)) : 0.0;
     return out;
 }
 
 double MachNumber(double velocity, double pressure, double volume)
 {
     const long double sonic
-        = Sqrt(static_cast<long double>(IsentropicIndex) * pressure * 1000000 * volume);
+        = Sqrt(static_cast<long double>(IsentropicIndex) * pressure * PascalsPerMPa * volume);
     return Store(Div(velocity, sonic));
 }

@@ -1,6 +1,7 @@
 #include "Flow.h"
 
 #include "arith/CheckedMath.h"
+#include "units/Units.h"
 
 using Checked::Store;
 
@@ -11,11 +12,12 @@ double ThroatVelocity(double MassVelocity, double ThroatVolume)
 
 double MassFlowRate(double ThroatDiameterMm, double MassVelocity)
 {
-    const long double d = 0.001L * ThroatDiameterMm;
-    return Store(d * QuarterPi * d * MassVelocity);
+    const long double d = MetresPerMm * ThroatDiameterMm;
+    return Store(d * QuarterPiAsPublished * d * MassVelocity);
 }
 
 double KineticEnergy(double velocity)
 {
-    return Store(static_cast<long double>(velocity) * velocity * 0.0005L);
+    return Store(static_cast<long double>(velocity) * velocity
+                 * (1 / (2.0L * JoulesPerKilojoule))); // v^2/2, in kJ/kg
 }

@@ -2,7 +2,9 @@
 
 // Throat quantities the nozzle windows show besides NozzleThroat's outputs.
 
-inline constexpr double QuarterPi = 0.7853975; // as the flow-rate formula has always used it
+// pi/4 to seven figures, as the flow-rate formula has always used it: not a misprint of
+// 0.7853982, and changing it would change every mass flow shown.
+inline constexpr double QuarterPiAsPublished = 0.7853975;
 
 double ThroatVelocity(double MassVelocity, double ThroatVolume);   // m/s
 double MassFlowRate(double ThroatDiameterMm, double MassVelocity); // kg/s

@@ -37,11 +37,11 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
 {
     ThroatPressure = ThroatDryness = ThroatVolume = MassVelocity = 0;
     if (!(UpPressure > 0))
-        return 0;
+        return ThroatFailed;
     double H0 = 0;
     double S0 = 0;
-    if (InletState(store, state, UpPressure, UpDryness, UpSuperheat, H0, S0) != 0)
-        return 0;
+    if (InletState(store, state, UpPressure, UpDryness, UpSuperheat, H0, S0) != StateFound)
+        return ThroatFailed;
     InletRow inlet;
     std::copy(store.LastRow, store.LastRow + TableCols, inlet.begin());
 
@@ -59,18 +59,19 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
         int points = 0;
         do {
             if (++points > MaxStagePoints)
-                return 0;
+                return ThroatFailed;
             previous = MassVelocity;
             ThroatPressure = Store(static_cast<long double>(ThroatPressure) - step);
-            foundPoint = store.GetSatState(state, 1, ThroatPressure) == 0 || foundPoint;
+            foundPoint = store.GetSatState(state, KeyIsPressure, ThroatPressure) == StateFound
+                         || foundPoint;
             ExpandTo(store, inlet, H0, S0, ThroatDryness, ThroatVolume, MassVelocity);
         } while (MassVelocity > previous);
 
         startPressure = Store(static_cast<long double>(ThroatPressure) + step);
         startMassVelocity = previous;
-        stepDivisor = Store(static_cast<long double>(stepDivisor) * 5);
+        stepDivisor = Store(static_cast<long double>(stepDivisor) * StepDivisorFactor);
         if (MassVelocity == 0 || !foundPoint)
-            return 0;
+            return ThroatFailed;
         const long double change
             = Div(std::fabs(static_cast<long double>(previous) - MassVelocity), MassVelocity);
         if (!(change > SearchTolerance))
@@ -78,9 +79,9 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
     }
 
     if (DownPressure > ThroatPressure) {
-        store.GetSatState(state, 1, DownPressure);
+        store.GetSatState(state, KeyIsPressure, DownPressure);
         ExpandTo(store, inlet, H0, S0, ThroatDryness, ThroatVolume, MassVelocity);
         ThroatPressure = DownPressure;
     }
-    return 1;
+    return ThroatFound;
 }

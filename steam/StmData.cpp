@@ -1,9 +1,9 @@
 #include "StmData.h"
 
-#include "messages/MessageService.h"
 #include "TableLocation.h"
 #include "arith/CalcErrors.h"
 #include "arith/CheckedMath.h"
+#include "messages/MessageService.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -112,7 +112,7 @@ std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t
 // has no place in the table.
 double TStmData::RowIndex(int ByPressure, double value) const
 {
-    if (ByPressure == 0)
+    if (ByPressure == KeyIsTemperature)
         return value;
     if (!(value > 0))
         value = PressureFloor;
@@ -136,7 +136,7 @@ int TStmData::GetSatState(TSatState &out, int ByPressure, double value)
     if (!(x >= 0 && x < LastRowIndex)) {
         ShowMessage("Out of range of Steam Tables", "Try Again?");
         out = TSatState{};
-        return 1;
+        return StateOutOfRange;
     }
     const int r = static_cast<int>(x);
     const long double f = x - r;
@@ -145,5 +145,5 @@ int TStmData::GetSatState(TSatState &out, int ByPressure, double value)
         row[j] = Checked::Store(Table[r][j] + f * (Table[r + 1][j] - Table[r][j]));
     std::copy(row, row + TableCols, LastRow);
     out = {row[0], row[1], row[2], row[3], row[4], row[5], row[6], x};
-    return 0;
+    return StateFound;
 }

@@ -6,6 +6,12 @@
 
 inline constexpr int TableRows = 375;
 inline constexpr int TableCols = 7;
+// The key of a lookup, and its status.
+inline constexpr int KeyIsTemperature = 0;
+inline constexpr int KeyIsPressure = 1;
+inline constexpr int StateFound = 0;
+inline constexpr int StateOutOfRange = 1;
+
 inline constexpr double PressureFloor = 0.0007; // MPa, looked up for a pressure of zero or below
 
 // Column order of the table file and of LastRow.
@@ -38,8 +44,8 @@ public:
     TStmData(const TStmData &) = delete;
     TStmData &operator=(const TStmData &) = delete;
 
-    // ByPressure 0: value is a temperature in degC; otherwise a pressure in MPa absolute.
-    // Returns 0 when found, 1 (after its own message) when outside the table.
+    // ByPressure KeyIsTemperature: value in degC; otherwise a pressure in MPa absolute. Returns
+    // StateFound, or StateOutOfRange (after its own message) when outside the table.
     int GetSatState(TSatState &out, int ByPressure, double value);
 
     // Stores alive now: every calculation releases its own, so outside one this is 0.

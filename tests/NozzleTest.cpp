@@ -1,8 +1,8 @@
 #include "TestSupport.h"
+#include "arith/CalcErrors.h"
 #include "nozzle/Exit.h"
 #include "nozzle/Expansion.h"
 #include "nozzle/Throat.h"
-#include "arith/CalcErrors.h"
 
 #include <gtest/gtest.h>
 

@@ -256,7 +256,8 @@ TEST(NotARegularFile, FifoIsATableThatCannotBeOpened)
             });
             TStmData store;
         },
-        testing::ExitedWithCode(1), "\\[Message\\|Failed to open steam file, 'binpstm.bin'.Looked in: [^]]+\\]");
+        testing::ExitedWithCode(1),
+        "\\[Message\\|Failed to open steam file, 'binpstm.bin'.Looked in: [^]]+\\]");
 }
 
 TEST(MissingFile, ShowsMessageAndEndsWithStatusOne)
@@ -269,7 +270,8 @@ TEST(MissingFile, ShowsMessageAndEndsWithStatusOne)
             });
             TStmData store;
         },
-        testing::ExitedWithCode(1), "\\[Message\\|Failed to open steam file, 'binpstm.bin'.Looked in: [^]]+\\]");
+        testing::ExitedWithCode(1),
+        "\\[Message\\|Failed to open steam file, 'binpstm.bin'.Looked in: [^]]+\\]");
 }
 
 class RealTable : public testing::Test

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -90,10 +91,14 @@ public:
     RealTableDir() { CopyRealTable(); }
 };
 
+// Fails loudly: a test must never pass on a table that is not there.
 inline std::string ReadRealTable()
 {
     std::ifstream in(CALDERIX_DATA_FILE, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    if (bytes.size() != sizeof(TableRow) * TableRows)
+        throw std::runtime_error("the committed table " CALDERIX_DATA_FILE " is missing or short");
+    return bytes;
 }
 
 inline TableRow ReadRealTableRow(int k)

@@ -1,6 +1,7 @@
 #include "units/Units.h"
 #include "arith/CalcErrors.h"
 #include "units/NumberText.h"
+#include "units/Quantities.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,9 @@ TEST(Conversions, WorkedValues)
     EXPECT_EQ(CToF(0), 32);
     EXPECT_DOUBLE_EQ(FDiffToK(18), 10);
     EXPECT_DOUBLE_EQ(InchesToMm(1), 25.4);
-    EXPECT_DOUBLE_EQ(ToImperialMassFlow(1), 2.204 * 3600);
-    EXPECT_DOUBLE_EQ(ToImperialMassVelocity(1000), 0.001422 * 1000 * 3600);
+    EXPECT_DOUBLE_EQ(ToShown(Quantity::MassFlow, UnitSystem::Imperial, 1), 2.204 * 3600);
+    EXPECT_DOUBLE_EQ(ToShown(Quantity::MassVelocity, UnitSystem::Imperial, 1000),
+                     0.001422 * 1000 * 3600);
 }
 
 TEST(Conversions, RoundTrips)
@@ -34,7 +36,60 @@ TEST(Conversions, RoundTrips)
 TEST(Conversions, OverflowIsAnError)
 {
     EXPECT_THROW(InchesToMm(1e308), FloatingPointError);
-    EXPECT_THROW(ToImperialMassFlow(1e305), FloatingPointError);
+    EXPECT_THROW(ToShown(Quantity::MassFlow, UnitSystem::Imperial, 1e305), FloatingPointError);
 }
+
+// Every quantity: its unit texts in both forms, and S.I. -> Imperial -> S.I. gives the value back.
+struct QuantityCase
+{
+    Quantity quantity;
+    const char *si, *imperial, *siBracketed, *imperialBracketed;
+    friend void PrintTo(const QuantityCase &c, std::ostream *os) { *os << c.si; }
+};
+
+class Quantities : public testing::TestWithParam<QuantityCase>
+{};
+
+TEST_P(Quantities, UnitTextsAndRoundTrip)
+{
+    const QuantityCase &c = GetParam();
+    EXPECT_EQ(UnitText(c.quantity, UnitSystem::SI, UnitForm::Bare), c.si);
+    EXPECT_EQ(UnitText(c.quantity, UnitSystem::Imperial, UnitForm::Bare), c.imperial);
+    EXPECT_EQ(UnitText(c.quantity, UnitSystem::SI, UnitForm::Bracketed), c.siBracketed);
+    EXPECT_EQ(UnitText(c.quantity, UnitSystem::Imperial, UnitForm::Bracketed), c.imperialBracketed);
+    for (double si : {0.5, 1.0, 123.25}) {
+        EXPECT_EQ(ToShown(c.quantity, UnitSystem::SI, si), si);
+        if (c.quantity == Quantity::Superheat)
+            continue; // typed, never shown
+        const double shown = ToShown(c.quantity, UnitSystem::Imperial, si);
+        EXPECT_NEAR(FromTyped(c.quantity, UnitSystem::Imperial, shown), si, 1e-12 * si);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, Quantities,
+    testing::Values(
+        QuantityCase{Quantity::Pressure, "MPascal", "psig", "(MPa)", "(psig)"},
+        QuantityCase{Quantity::Temperature, "deg.C", "deg.F", "(deg.C)", "(deg.F)"},
+        QuantityCase{Quantity::Superheat, "deg.C", "deg.F", "(deg.C)", "(deg.F)"},
+        QuantityCase{Quantity::Diameter, "mm", "in", "(mm)", "(in)"},
+        QuantityCase{Quantity::SpecificVolume, "cu.m/kg", "cu.ft/lb", "(cu.m/kg)", "(cu.ft/lb)"},
+        QuantityCase{Quantity::Enthalpy, "kJ/kg", "Btu/lb", "(kJ/kg)", "(Btu/lb)"},
+        QuantityCase{Quantity::Entropy, "kJ/kg K", "Btu/lb R", "(kJ/kg K)", "(Btu/lb R)"},
+        QuantityCase{Quantity::MassVelocity, "kg/s sq.m", "lb/hr sq.in", "(kg/s sq.m)",
+                     "(lb/hr sq.in)"},
+        QuantityCase{Quantity::Velocity, "m/s", "ft/s", "(m/s)", "(ft/s)"},
+        QuantityCase{Quantity::MassFlow, "kg/s", "lb/hr", "(kg/s)", "(lb/hr)"},
+        QuantityCase{Quantity::KineticEnergy, "kJ/kg", "Btu/lb", "(kJ/kg)", "(Btu/lb)"},
+        QuantityCase{Quantity::Dryness, "", "", "", ""},
+        QuantityCase{Quantity::Ratio, "", "", "", ""}),
+    [](const auto &info) {
+        std::string name = info.param.siBracketed[0] ? info.param.siBracketed : "none";
+        std::string out;
+        for (char ch : name)
+            if (std::isalnum(static_cast<unsigned char>(ch)))
+                out += ch;
+        return out + std::to_string(info.index);
+    });
 
 } // namespace

@@ -13,14 +13,19 @@
 
 namespace Design {
 
+namespace {
+constexpr double DesignDpi = 120; // the screen the windows were laid out on
+constexpr double LogicalDpi = 96; // Qt's logical pixels
+} // namespace
+
 int Px(int designPixels)
 {
-    return qRound(designPixels * 96.0 / 120.0);
+    return qRound(designPixels * LogicalDpi / DesignDpi);
 }
 
 int DesignPixels(int logicalPixels)
 {
-    return qCeil(logicalPixels * 120.0 / 96.0);
+    return qCeil(logicalPixels * DesignDpi / LogicalDpi);
 }
 
 // From the rounded edges, so that controls that touch in design pixels touch here too.

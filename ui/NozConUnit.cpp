@@ -6,12 +6,7 @@
 #include "RadioGroup.h"
 #include "ScreenFit.h"
 #include "Services.h"
-#include "messages/MessageService.h"
-#include "nozzle/Expansion.h"
-#include "nozzle/Flow.h"
-#include "nozzle/Throat.h"
-#include "units/NumberText.h"
-#include "units/Units.h"
+#include "calc/Tools.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -19,9 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <algorithm>
-#include <memory>
 
 using namespace Design;
 using NozzleControls::InputColor;
@@ -93,12 +85,20 @@ const InputTip InputTips[] = {
 
 } // namespace
 
-const std::initializer_list<TNozConForm::UnitText> TNozConForm::ThroatUnits = {
-    {"lblUpPrUnits", "(MPa)", "(psig)"}, {"lblSupUnits", "(deg.C)", "(deg.F)"},
-    {"MUnits", "(kg/s)", "(lb/hr)"},     {"TGUnits", "(kg/s sq.m)", "(lb/hr sq.in)"},
-    {"TDiaUnits", "(mm)", "(in)"},       {"DPrUnits", "(MPa)", "(psig)"},
-    {"TPrUnits", "(MPa)", "(psig)"},     {"TSvUnits", "(cu.m/kg)", "(cu.ft/lb)"},
-    {"TVelUnits", "(m/s)", "(ft/s)"},
+const std::initializer_list<TNozConForm::UnitLabel> TNozConForm::ThroatUnits = {
+    {"lblUpPrUnits", Quantity::Pressure}, {"lblSupUnits", Quantity::Superheat},
+    {"MUnits", Quantity::MassFlow},       {"TGUnits", Quantity::MassVelocity},
+    {"TDiaUnits", Quantity::Diameter},    {"DPrUnits", Quantity::Pressure},
+    {"TPrUnits", Quantity::Pressure},     {"TSvUnits", Quantity::SpecificVolume},
+    {"TVelUnits", Quantity::Velocity},
+};
+
+// The labels that show each result of the calculation.
+const std::initializer_list<TNozConForm::ResultLabel> TNozConForm::ThroatResults = {
+    {"throat_pressure", "TPres"}, {"throat_volume", "ResTSv"},
+    {"throat_dryness", "ResTX"},  {"throat_mass_velocity", "ResTG"},
+    {"throat_velocity", "ResTQ"}, {"throat_mach", "ResTMach"},
+    {"mass_flow", "ResM"},
 };
 
 TNozConForm::TNozConForm()
@@ -137,14 +137,19 @@ void TNozConForm::createControls()
                                 QStringLiteral("Nozzle section with the throat diameter d"));
     Image1->setGeometry(Rect(136, 64, 200, 200));
     Image1->setPicture(Pictures::ConvergentSection());
+    Keep(Image1);
+    Keep(RadioGroup1);
 
     for (const NozzleControls::Control &control : Controls)
-        NozzleControls::Create(this, control);
+        Keep(NozzleControls::Create(this, control));
     UpPress = edit("UpPress");
     UpDf = edit("UpDf");
     UpSup = edit("UpSup");
     ThDia = edit("ThDia");
     DPres = edit("DPres");
+    Choke = label("Choke");
+    for (const ResultLabel &r : ThroatResults)
+        m_results.insert(QString::fromLatin1(r.id), label(r.name));
     for (QLineEdit *field : {UpPress, UpDf, UpSup, ThDia, DPres}) {
         field->setEnabled(false);
         AdvanceOnEnter(field);
@@ -156,6 +161,8 @@ void TNozConForm::createControls()
     connect(CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
     CloseBtn = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(616, 424, 75, 25));
     connect(CloseBtn, &QPushButton::clicked, this, &TNozConForm::CloseBtnClick);
+    Keep(CalcBtn);
+    Keep(CloseBtn);
 
     QWidget *order[] = {RadioGroup1->Item(0),
                         RadioGroup1->Item(1),
@@ -170,14 +177,24 @@ void TNozConForm::createControls()
         setTabOrder(order[i - 1], order[i]);
 }
 
+void TNozConForm::Keep(QWidget *control)
+{
+    m_controls.insert(control->objectName(), control);
+}
+
+QWidget *TNozConForm::control(const char *name) const
+{
+    return m_controls.value(QString::fromLatin1(name)); // null for one this window lacks
+}
+
 QLabel *TNozConForm::label(const char *name) const
 {
-    return findChild<QLabel *>(QString::fromLatin1(name));
+    return qobject_cast<QLabel *>(control(name));
 }
 
 QLineEdit *TNozConForm::edit(const char *name) const
 {
-    return findChild<QLineEdit *>(QString::fromLatin1(name));
+    return qobject_cast<QLineEdit *>(control(name));
 }
 
 void TNozConForm::AdvanceOnEnter(QLineEdit *field)
@@ -198,23 +215,8 @@ bool TNozConForm::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-double TNozConForm::Read(QLineEdit *field) const
-{
-    return ParseNumber(FieldText(field->text().toStdString()), DecimalSeparator());
-}
-
-void TNozConForm::WriteText(QLabel *target, const std::string &text) const
-{
-    target->setText(QString::fromStdString(text));
-}
-
-void TNozConForm::Write(QLabel *target, double value) const
-{
-    WriteText(target, FormatGeneral(value, 3, DecimalSeparator()));
-}
-
 void TNozConForm::ChooseUnits(std::initializer_list<const char *> toClear,
-                              std::initializer_list<std::initializer_list<UnitText>> units)
+                              std::initializer_list<std::initializer_list<UnitLabel>> units)
 {
     CalcBtn->setEnabled(false);
     for (const char *name : toClear) {
@@ -225,11 +227,38 @@ void TNozConForm::ChooseUnits(std::initializer_list<const char *> toClear,
     }
     IsSI = RadioGroup1->ItemIndex() == 0 ? 0 : 1;
     for (const auto &table : units)
-        for (const UnitText &u : table)
-            label(u.label)->setText(QString::fromLatin1(IsSI ? u.si : u.imperial));
+        for (const UnitLabel &u : table)
+            label(u.label)->setText(
+                QString::fromStdString(UnitText(u.quantity, system(), UnitForm::Bracketed)));
     for (QWidget *w : std::initializer_list<QWidget *>{CalcBtn, DPres, UpPress, UpDf, UpSup, ThDia})
         w->setEnabled(true);
     DescribeInputs();
+}
+
+UnitSystem TNozConForm::system() const
+{
+    return IsSI ? UnitSystem::SI : UnitSystem::Imperial;
+}
+
+NozzleFields TNozConForm::fields() const
+{
+    auto text = [](const QLineEdit *field) {
+        return field->text().toStdString();
+    };
+    return {text(UpPress), text(UpDf), text(UpSup), text(ThDia), text(DPres), {}};
+}
+
+void TNozConForm::ShowResult(const ToolResult &result)
+{
+    if (result.dryness)
+        UpDf->setText(QString::fromStdString(*result.dryness));
+    if (result.choked)
+        Choke->setText(*result.choked ? QStringLiteral("CHOKED FLOW")
+                                      : QStringLiteral("UNCHOKED FLOW"));
+    for (const ShownQuantity &q : result.shown)
+        m_results.value(QString::fromLatin1(q.id))->setText(QString::fromStdString(q.text));
+    if (result.outcome == Outcome::Error)
+        ShowError(this, VisibleText(result.error));
 }
 
 void TNozConForm::DescribeInputs()
@@ -245,16 +274,6 @@ void TNozConForm::DescribeInputs()
     }
 }
 
-double TNozConForm::DrynessForSuperheat(double dryness, double superheat)
-{
-    if (superheat > 0 && dryness < 1) {
-        ShowMessage("If Superheated, the Dryness Fraction must be 1.0", "Message");
-        UpDf->setText(QStringLiteral("1"));
-        return 1;
-    }
-    return dryness;
-}
-
 void TNozConForm::RadioGroup1Click()
 {
     ChooseUnits({"DPres", "UpPress", "UpDf", "UpSup", "ThDia", "ResTSv", "TPres", "ResTX", "ResTG",
@@ -264,56 +283,7 @@ void TNozConForm::RadioGroup1Click()
 
 void TNozConForm::CalcBtnClick()
 {
-    Guarded(this, [this] {
-        double up = Read(UpPress);
-        double down = Read(DPres);
-        if (down > up) {
-            ShowMessage("Downstream pressure must be less than upstream pressure", "Message");
-            return;
-        }
-        double diameter = Read(ThDia);
-        if (!IsSI) {
-            diameter = InchesToMm(diameter);
-            up = PsigToMPa(up);
-            down = PsigToMPa(down);
-        }
-        double dryness = Read(UpDf);
-        if (dryness > 1 || dryness < 0) {
-            ShowMessage("Dryness fraction must be in range 0 to 1", "Message");
-            return;
-        }
-        double superheat = Read(UpSup);
-        if (!IsSI)
-            superheat = FDiffToK(superheat);
-        dryness = DrynessForSuperheat(dryness, superheat);
-
-        const auto store = std::make_unique<TStmData>();
-        TSatState state;
-        double pt, xt, vt, gt;
-        if (NozzleThroat(*store, state, up, dryness, superheat, down, pt, xt, vt, gt) == 0) {
-            ShowMessage("Failed to get steamflow", "fault");
-            return;
-        }
-        label("Choke")->setText(pt > down ? QStringLiteral("CHOKED FLOW")
-                                          : QStringLiteral("UNCHOKED FLOW"));
-        double flow = MassFlowRate(diameter, gt);
-        double velocity = ThroatVelocity(gt, vt);
-        const double mach = std::min(MachNumber(velocity, pt, vt), 1.0);
-        if (!IsSI) {
-            pt = MPaToPsig(pt);
-            vt = ToImperialVolume(vt);
-            gt = ToImperialMassVelocity(gt);
-            velocity = ToImperialVelocity(velocity);
-            flow = ToImperialMassFlow(flow);
-        }
-        Write(label("ResTSv"), vt);
-        Write(label("TPres"), pt);
-        WriteText(label("ResTX"), DrynessText(xt, DecimalSeparator()));
-        Write(label("ResTG"), gt);
-        Write(label("ResTQ"), velocity);
-        Write(label("ResM"), flow);
-        Write(label("ResTMach"), mach);
-    });
+    Guarded(this, [this] { ShowResult(ConvergentNozzle(system(), DecimalSeparator(), fields())); });
 }
 
 void TNozConForm::CloseBtnClick()

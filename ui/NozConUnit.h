@@ -1,9 +1,11 @@
 #pragma once
 
+#include "calc/ToolResult.h"
+
+#include <QHash>
 #include <QWidget>
 
 #include <initializer_list>
-#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -21,12 +23,17 @@ class TNozConForm : public QWidget
 public:
     TNozConForm();
 
-    // A unit label's text in each system.
-    struct UnitText
+    // A unit label and the quantity whose unit it shows.
+    struct UnitLabel
     {
         const char *label;
-        const char *si;
-        const char *imperial;
+        Quantity quantity;
+    };
+    // A result of the calculation and the label that shows it.
+    struct ResultLabel
+    {
+        const char *id;
+        const char *name;
     };
 
     // Replaced in the convergent-divergent window.
@@ -43,26 +50,34 @@ protected:
     // Enter in an input moves the focus on.
     void AdvanceOnEnter(QLineEdit *edit);
 
+    // The controls by name, captured as they are made.
+    void Keep(QWidget *control);
+    QWidget *control(const char *name) const;
     QLabel *label(const char *name) const;
     QLineEdit *edit(const char *name) const;
-    double Read(QLineEdit *field) const;
-    void Write(QLabel *label, double value) const;
-    void WriteText(QLabel *label, const std::string &text) const;
+
     void ChooseUnits(std::initializer_list<const char *> toClear,
-                     std::initializer_list<std::initializer_list<UnitText>> units);
+                     std::initializer_list<std::initializer_list<UnitLabel>> units);
+    UnitSystem system() const;
+    NozzleFields fields() const;
+    // Writes what a calculation gives: the corrected input, the choke state, every result, and
+    // the error that ended it.
+    void ShowResult(const ToolResult &result);
     // Tooltips on the inputs: the quantity, its unit in the chosen system and what is accepted.
     void DescribeInputs();
-    // The dryness with the superheat rule applied, shown back in UpDf when it changes.
-    double DrynessForSuperheat(double dryness, double superheat);
 
     RadioGroup *RadioGroup1;
     QPushButton *CalcBtn;
     QPushButton *CloseBtn;
     QLineEdit *UpPress, *UpDf, *UpSup, *ThDia, *DPres;
     Pictures::View *Image1;
+    QLabel *Choke;
+    QHash<QString, QLabel *> m_results; // by result id
 
-    static const std::initializer_list<UnitText> ThroatUnits;
+    static const std::initializer_list<UnitLabel> ThroatUnits;
+    static const std::initializer_list<ResultLabel> ThroatResults;
 
 private:
     void createControls();
+    QHash<QString, QWidget *> m_controls;
 };

@@ -6,20 +6,12 @@
 #include "RadioGroup.h"
 #include "ScreenFit.h"
 #include "Services.h"
-#include "arith/CheckedMath.h"
-#include "messages/MessageService.h"
-#include "nozzle/Exit.h"
-#include "nozzle/Flow.h"
-#include "nozzle/Throat.h"
-#include "units/NumberText.h"
-#include "units/Units.h"
+#include "calc/Tools.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <memory>
 
 using namespace Design;
 using NozzleControls::InputColor;
@@ -73,10 +65,16 @@ const NozzleControls::Control Added[] = {
     {Kind::Value, "Aovera", "Outlet area/Throat area", 656, 576, 96, 24, Black, 17, false},
 };
 
-const std::initializer_list<TNozConForm::UnitText> ExitUnits = {
-    {"ResTKEUnits", "(kJ/kg)", "(Btu/lb)"}, {"XGUnits", "(kg/s sq.m)", "(lb/hr sq.in)"},
-    {"XDiaUnits", "(mm)", "(in)"},          {"XSvUnits", "(cu.m/kg)", "(cu.ft/lb)"},
-    {"XVelUnits", "(m/s)", "(ft/s)"},       {"XKeUnits", "(kJ/kg)", "(Btu/lb)"},
+const std::initializer_list<TNozConForm::UnitLabel> ExitUnits = {
+    {"ResTKEUnits", Quantity::KineticEnergy}, {"XGUnits", Quantity::MassVelocity},
+    {"XDiaUnits", Quantity::Diameter},        {"XSvUnits", Quantity::SpecificVolume},
+    {"XVelUnits", Quantity::Velocity},        {"XKeUnits", Quantity::KineticEnergy},
+};
+
+const std::initializer_list<TNozConForm::ResultLabel> ExitResults = {
+    {"throat_kinetic_energy", "TKE"}, {"exit_volume", "ResXSv"},  {"exit_dryness", "ResXX"},
+    {"exit_mass_velocity", "ResXG"},  {"exit_velocity", "ResXQ"}, {"exit_kinetic_energy", "XKE"},
+    {"exit_mach", "ResXMach"},        {"area_ratio", "Aovera"},   {"exit_diameter", "XDia"},
 };
 
 } // namespace
@@ -103,13 +101,15 @@ void TNozDivForm::relayout()
     QLabel *flow = label("ResM");
     flow->setFont(Font(17, false));
     flow->resize(flow->width(), Px(24));
-    label("Choke")->setWordWrap(true);
-    label("Choke")->setFont(Font(17, false));
+    Choke->setWordWrap(true);
+    Choke->setFont(Font(17, false));
 
     for (const NozzleControls::Move &m : Moves)
-        NozzleControls::Place(this, m);
-    for (const NozzleControls::Control &control : Added)
-        NozzleControls::Create(this, control);
+        NozzleControls::Place(control(m.name), m);
+    for (const NozzleControls::Control &added : Added)
+        Keep(NozzleControls::Create(this, added));
+    for (const ResultLabel &r : ExitResults)
+        m_results.insert(QString::fromLatin1(r.id), label(r.name));
 
     NozEffy = edit("NozEffy");
     AdvanceOnEnter(NozEffy); // and never disabled
@@ -130,89 +130,8 @@ void TNozDivForm::RadioGroup1Click()
 void TNozDivForm::CalcBtnClick()
 {
     Guarded(this, [this] {
-        double up = Read(UpPress);
-        double down = Read(DPres);
-        double diameter = Read(ThDia);
-        const double efficiency = Checked::Store(Read(NozEffy) * 0.01L);
-        if (!IsSI) {
-            diameter = InchesToMm(diameter);
-            up = PsigToMPa(up);
-            down = PsigToMPa(down);
-        }
-        double dryness = Read(UpDf);
-        if (dryness > 1 || !(dryness >= 0)) {
-            ShowMessage("Dryness fraction must be in range 0 to 1", "Message");
-            return;
-        }
-        double superheat = Read(UpSup);
-        if (!IsSI)
-            superheat = FDiffToK(superheat);
-        if (!(down > 0)) {
-            down = PressureFloor;
-            ShowMessage("This is not a realistic downstream pressure", "Note:");
-        }
-        dryness = DrynessForSuperheat(dryness, superheat);
-
-        const auto store = std::make_unique<TStmData>();
-        TSatState state;
-        double pt, xt, vt, gt;
-        if (NozzleThroat(*store, state, up, dryness, superheat, 0, pt, xt, vt, gt) == 0) {
-            ShowMessage("Failed to get steamflow", "fault");
-            return;
-        }
-        const double flow = MassFlowRate(diameter, gt);
-        const double velocity = ThroatVelocity(gt, vt);
-        const double energy = KineticEnergy(velocity);
-        if (!(pt >= down)) {
-            for (const char *name : {"ResTSv", "ResTX", "ResTG", "ResTQ", "ResM", "TKE"})
-                label(name)->clear();
-            Write(label("TPres"), IsSI ? pt : MPaToPsig(pt));
-            ShowMessage("Downstream pressure must be less than throat pressure", "Message");
-            return;
-        }
-        writeThroat(pt, vt, gt, velocity, flow, energy);
-        WriteText(label("ResTX"), DrynessText(xt, DecimalSeparator()));
-        label("ResTMach")->setText(QStringLiteral("1"));
-        writeExit(NozzleExit(*store, pt, xt, velocity, gt, down, efficiency, diameter));
+        NozzleFields typed = fields();
+        typed.efficiency = NozEffy->text().toStdString();
+        ShowResult(ConvergentDivergentNozzle(system(), DecimalSeparator(), typed));
     });
-}
-
-// Imperial values are for display only; the exit works on the S.I. throat.
-void TNozDivForm::writeThroat(double pt, double vt, double gt, double velocity, double flow,
-                              double energy)
-{
-    if (!IsSI) {
-        pt = MPaToPsig(pt);
-        vt = ToImperialVolume(vt);
-        gt = ToImperialMassVelocity(gt);
-        velocity = ToImperialVelocity(velocity);
-        flow = ToImperialMassFlow(flow);
-        energy = ToImperialEnergy(energy);
-    }
-    Write(label("ResTSv"), vt);
-    Write(label("TPres"), pt);
-    Write(label("ResTG"), gt);
-    Write(label("ResTQ"), velocity);
-    Write(label("ResM"), flow);
-    Write(label("TKE"), energy);
-}
-
-void TNozDivForm::writeExit(const TExitState &exit)
-{
-    TExitState shown = exit;
-    if (!IsSI) {
-        shown.ExitVolume = ToImperialVolume(exit.ExitVolume);
-        shown.ExitMassVelocity = ToImperialMassVelocity(exit.ExitMassVelocity);
-        shown.ExitVelocity = ToImperialVelocity(exit.ExitVelocity);
-        shown.ExitKineticEnergy = ToImperialEnergy(exit.ExitKineticEnergy);
-        shown.ExitDiameter = MmToInches(exit.ExitDiameter);
-    }
-    Write(label("ResXSv"), shown.ExitVolume);
-    WriteText(label("ResXX"), DrynessText(shown.ExitDryness, DecimalSeparator()));
-    Write(label("ResXG"), shown.ExitMassVelocity);
-    Write(label("ResXQ"), shown.ExitVelocity);
-    Write(label("XKE"), shown.ExitKineticEnergy);
-    Write(label("ResXMach"), shown.ExitMach);
-    Write(label("Aovera"), shown.AreaRatio);
-    Write(label("XDia"), shown.ExitDiameter);
 }

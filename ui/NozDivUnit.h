@@ -2,8 +2,6 @@
 
 #include "NozConUnit.h"
 
-struct TExitState;
-
 // Steam flow through a convergent-divergent nozzle: the choked throat, then the exit.
 class TNozDivForm : public TNozConForm
 {
@@ -17,7 +15,5 @@ public:
 
 private:
     void relayout();
-    void writeThroat(double pt, double vt, double gt, double velocity, double flow, double energy);
-    void writeExit(const TExitState &exit);
     QLineEdit *NozEffy;
 };

@@ -44,10 +44,8 @@ QWidget *Create(QWidget *parent, const Control &s)
     return label;
 }
 
-void Place(QWidget *form, const Move &m)
+void Place(QWidget *widget, const Move &m)
 {
-    auto *widget = form->findChild<QWidget *>(QString::fromLatin1(m.name));
-    Q_ASSERT(widget);
     const int w = m.w ? Rect(m.x, m.y, m.w, 0).width() : widget->width();
     widget->setGeometry(Px(m.x), Px(m.y), w, widget->height());
     if (auto *label = qobject_cast<QLabel *>(widget); label && m.w == 0 && !label->text().isEmpty())

@@ -43,6 +43,6 @@ struct Move
     int x, y;
     int w = 0;
 };
-void Place(QWidget *form, const Move &move);
+void Place(QWidget *control, const Move &move);
 
 } // namespace NozzleControls

@@ -3,16 +3,12 @@
 #include "Design.h"
 #include "RadioGroup.h"
 #include "Services.h"
-#include "steam/StmData.h"
-#include "units/NumberText.h"
-#include "units/Units.h"
+#include "calc/Tools.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <memory>
 
 using namespace Design;
 
@@ -23,34 +19,19 @@ struct ResultRow
     const char *caption;
     const char *valueName;
     const char *unitName;
-    const char *siUnit;
-    const char *imperialUnit;
 };
 
-// In the order of the TSatState fields.
+// In the order of the query's results (the TSatState fields).
 const ResultRow ResultRows[] = {
-    {"Specific Volume (Liq)", "lblLiqVol", "lblRes1", "cu.m/kg", "cu.ft/lb"},
-    {"Specific Volume (Vap)", "lblVapVol", "lblRes2", "cu.m/kg", "cu.ft/lb"},
-    {"Specific Enthalpy (Liq)", "lblLiqEnh", "lblRes3", "kJ/kg", "Btu/lb"},
-    {"Specific Enthalpy (Vap)", "lblVapEnh", "lblRes4", "kJ/kg", "Btu/lb"},
-    {"Specific Entropy (Liq)", "lblLiqEnt", "lblRes5", "kJ/kg K", "Btu/lb R"},
-    {"Specific Entropy (Vap)", "lblVapEnt", "lblRes6", "kJ/kg K", "Btu/lb R"},
-    {"Pressure", "lblPressure", "lblRes7", "MPascal", "psig"},
-    {"Temperature", "lblTemp", "lblRes8", "deg.C", "deg.F"},
+    {"Specific Volume (Liq)", "lblLiqVol", "lblRes1"},
+    {"Specific Volume (Vap)", "lblVapVol", "lblRes2"},
+    {"Specific Enthalpy (Liq)", "lblLiqEnh", "lblRes3"},
+    {"Specific Enthalpy (Vap)", "lblVapEnh", "lblRes4"},
+    {"Specific Entropy (Liq)", "lblLiqEnt", "lblRes5"},
+    {"Specific Entropy (Vap)", "lblVapEnt", "lblRes6"},
+    {"Pressure", "lblPressure", "lblRes7"},
+    {"Temperature", "lblTemp", "lblRes8"},
 };
-
-std::array<double, 8> ImperialValues(const TSatState &s)
-{
-    return {ToImperialVolume(s.LiqVol),  ToImperialVolume(s.VapVol),
-            ToImperialEnergy(s.LiqEnh),  ToImperialEnergy(s.VapEnh),
-            ToImperialEntropy(s.LiqEnt), ToImperialEntropy(s.VapEnt),
-            MPaToPsig(s.Pressure),       CToF(s.Temp)};
-}
-
-std::array<double, 8> SiValues(const TSatState &s)
-{
-    return {s.LiqVol, s.VapVol, s.LiqEnh, s.VapEnh, s.LiqEnt, s.VapEnt, s.Pressure, s.Temp};
-}
 
 } // namespace
 
@@ -155,21 +136,25 @@ void TStTabForm::RadioGroup1Click()
 void TStTabForm::RadioGroup2Click()
 {
     if (RadioGroup2->ItemIndex() == 0) {
-        setPrompt(QStringLiteral("Enter Temperature"),
-                  IsSI ? QStringLiteral("deg.C") : QStringLiteral("deg.F"));
+        setPrompt(QStringLiteral("Enter Temperature"), unitText(Quantity::Temperature));
         Value->setToolTip(IsSI
                               ? QStringLiteral("Saturation temperature, deg.C, 0 to below 374")
                               : QStringLiteral("Saturation temperature, deg.F, 32 to below 705.2"));
         ByPressure = 0;
     } else {
-        setPrompt(QStringLiteral("Enter Pressure"),
-                  IsSI ? QStringLiteral("MPascal") : QStringLiteral("psig"));
+        setPrompt(QStringLiteral("Enter Pressure"), unitText(Quantity::Pressure));
         Value->setToolTip(IsSI ? QStringLiteral("Saturation pressure, MPa absolute, 0.000612 to "
                                                 "below 22.064")
                                : QStringLiteral("Saturation pressure, psig, gauge (absolute "
                                                 "pressure less 14.7 psi), -14.6 to below 3184.6"));
         ByPressure = 1;
     }
+}
+
+QString TStTabForm::unitText(Quantity quantity) const
+{
+    return QString::fromStdString(
+        UnitText(quantity, IsSI ? UnitSystem::SI : UnitSystem::Imperial, UnitForm::Bare));
 }
 
 void TStTabForm::RadioGroup2Enter()
@@ -190,26 +175,20 @@ void TStTabForm::btCloseClick()
 void TStTabForm::btGetPropClick()
 {
     Guarded(this, [this] {
-        const auto store = std::make_unique<TStmData>();
-        writeResultUnits();
-        double key = ParseNumber(FieldText(Value->text().toStdString()), DecimalSeparator());
-        if (!IsSI)
-            key = ByPressure ? PsigToMPa(key) : FToC(key);
-        TSatState state;
-        store->GetSatState(state, ByPressure, key); // out of range: its message, then zeros
-        const std::array<double, 8> shown = IsSI ? SiValues(state) : ImperialValues(state);
-        for (int row = 0; row < Rows; ++row)
-            m_values[row]->setText(
-                QString::fromStdString(FormatGeneral(shown[row], 4, DecimalSeparator())));
-        resetInputs();
+        const ToolResult result
+            = SteamTableQuery(IsSI ? UnitSystem::SI : UnitSystem::Imperial, ByPressure,
+                              DecimalSeparator(), Value->text().toStdString());
+        for (std::size_t row = 0; row < result.shown.size(); ++row) {
+            const ShownQuantity &q = result.shown[row];
+            m_units[row]->setText(QString::fromStdString(q.unit));
+            if (q.written)
+                m_values[row]->setText(QString::fromStdString(q.text));
+        }
+        if (result.entryReset)
+            resetInputs();
+        if (result.outcome == Outcome::Error)
+            ShowError(this, VisibleText(result.error));
     });
-}
-
-void TStTabForm::writeResultUnits()
-{
-    for (int row = 0; row < Rows; ++row)
-        m_units[row]->setText(
-            QString::fromLatin1(IsSI ? ResultRows[row].siUnit : ResultRows[row].imperialUnit));
 }
 
 // Back to the choice of units; the button is disabled after the entry is emptied (which

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "units/Quantities.h"
+
 #include <QWidget>
 
 #include <array>
@@ -31,8 +33,8 @@ private:
     void createInputs();
     void createResultRows();
     void setPrompt(const QString &prompt, const QString &units);
-    void writeResultUnits();
     void resetInputs();
+    QString unitText(Quantity quantity) const;
 
     static constexpr int Rows = 8;
     QPushButton *btGetProp;

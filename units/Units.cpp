@@ -36,36 +36,6 @@ double FDiffToK(double dt)
     return Checked::Store(static_cast<long double>(dt) * 5 * InvNine);
 }
 
-double ToImperialVolume(double v)
-{
-    return Checked::Store(static_cast<long double>(v) * VolumeFactor);
-}
-
-double ToImperialEnergy(double h)
-{
-    return Checked::Store(static_cast<long double>(h) * EnergyFactor);
-}
-
-double ToImperialEntropy(double s)
-{
-    return Checked::Store(static_cast<long double>(s) * EntropyFactor);
-}
-
-double ToImperialVelocity(double q)
-{
-    return Checked::Store(static_cast<long double>(q) * VelocityFactor);
-}
-
-double ToImperialMassFlow(double m)
-{
-    return Checked::Store(static_cast<long double>(m) * PoundsPerKg * SecondsPerHour);
-}
-
-double ToImperialMassVelocity(double g)
-{
-    return Checked::Store(static_cast<long double>(g) * MassVelocityFactor * SecondsPerHour);
-}
-
 double InchesToMm(double d)
 {
     return Checked::Store(static_cast<long double>(d) * MmPerInch);

@@ -14,6 +14,11 @@ inline constexpr double PoundsPerKg = 2.204;
 inline constexpr double SecondsPerHour = 3600;
 inline constexpr double MassVelocityFactor = 0.001422; // lb/s sq.in per kg/s sq.m
 
+// Within S.I.
+inline constexpr double JoulesPerKilojoule = 1000;
+inline constexpr double PascalsPerMPa = 1000000;
+inline constexpr long double MetresPerMm = 0.001L;
+
 double PsigToMPa(double p);
 double MPaToPsig(double p);
 double FToC(double t);
@@ -22,13 +27,5 @@ double CToF(double t);
 // Superheat is a temperature difference: no offset.
 double FDiffToK(double dt);
 
-// Products with the named factors, evaluated as the windows write them.
-double ToImperialVolume(double v);
-double ToImperialEnergy(double h);
-double ToImperialEntropy(double s);
-double ToImperialVelocity(double q);
-double ToImperialMassFlow(double m);
-// Shown under "(lb/hr sq.in)", so the per-second factor is carried to hours.
-double ToImperialMassVelocity(double g);
 double InchesToMm(double d);
 double MmToInches(double d);

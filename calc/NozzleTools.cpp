@@ -1,0 +1,209 @@
+#include "Tools.h"
+
+#include "ToolSupport.h"
+#include "arith/CheckedMath.h"
+#include "messages/MessageService.h"
+#include "nozzle/Exit.h"
+#include "nozzle/Expansion.h"
+#include "nozzle/Flow.h"
+#include "nozzle/Throat.h"
+#include "units/NumberText.h"
+
+#include <algorithm>
+#include <tuple>
+
+using namespace ToolSupport;
+
+namespace {
+
+constexpr int NozzleDigits = 3;
+constexpr long double FractionPerPercent = 0.01L;
+
+// The inputs of a calculation, in S.I.
+struct Inlet
+{
+    double up = 0, dryness = 0, superheat = 0, diameter = 0, down = 0, efficiency = 0;
+};
+
+// The throat as the search found it, with what the windows derive from it.
+struct Throat
+{
+    double pressure = 0, dryness = 0, volume = 0, massVelocity = 0;
+    double velocity = 0, flow = 0;
+};
+
+class Writer
+{
+public:
+    Writer(ToolResult &result, UnitSystem system, std::string_view separator)
+        : m_result(result)
+        , m_system(system)
+        , m_separator(separator)
+    {}
+    void Value(const char *id, const char *caption, Quantity quantity, double si)
+    {
+        m_result.shown.push_back(Shown(id, caption, quantity, m_system, UnitForm::Bracketed, si,
+                                       NozzleDigits, m_separator));
+    }
+    void Empty(const char *id, const char *caption, Quantity quantity)
+    {
+        m_result.shown.push_back(Emptied(id, caption, quantity, m_system, UnitForm::Bracketed));
+    }
+
+private:
+    ToolResult &m_result;
+    UnitSystem m_system;
+    std::string_view m_separator;
+};
+
+bool DrynessOutOfRange(ToolResult &result, double dryness)
+{
+    if (dryness > 1 || !(dryness >= 0)) {
+        Stop(result, "Dryness fraction must be in range 0 to 1", "Message");
+        return true;
+    }
+    return false;
+}
+
+// Superheated steam is dry: a lower dryness is corrected, and the window shows the correction.
+void ApplySuperheatRule(ToolResult &result, Inlet &in)
+{
+    if (in.superheat > 0 && in.dryness < 1) {
+        ShowMessage("If Superheated, the Dryness Fraction must be 1.0", "Message");
+        result.dryness = "1";
+        in.dryness = 1;
+    }
+}
+
+// False (after the fault message) when there is no flow to show.
+bool FindThroat(ToolResult &result, TStmData &store, const Inlet &in, double down, Throat &t)
+{
+    TSatState state;
+    if (NozzleThroat(store, state, in.up, in.dryness, in.superheat, down, t.pressure, t.dryness,
+                     t.volume, t.massVelocity)
+        == ThroatFailed) {
+        ShowMessage("Failed to get steamflow", "fault");
+        result.outcome = Outcome::Failed;
+        return false;
+    }
+    return true;
+}
+
+void DeriveFlow(const Inlet &in, Throat &t)
+{
+    t.flow = MassFlowRate(in.diameter, t.massVelocity);
+    t.velocity = ThroatVelocity(t.massVelocity, t.volume);
+}
+
+void WriteThroat(Writer &w, const Throat &t, double mach)
+{
+    w.Value("throat_pressure", "Throat pressure", Quantity::Pressure, t.pressure);
+    w.Value("throat_volume", "Throat specific volume", Quantity::SpecificVolume, t.volume);
+    w.Value("throat_dryness", "Throat dryness fraction", Quantity::Dryness, t.dryness);
+    w.Value("throat_mass_velocity", "Throat mass velocity", Quantity::MassVelocity, t.massVelocity);
+    w.Value("throat_velocity", "Throat velocity", Quantity::Velocity, t.velocity);
+    w.Value("throat_mach", "Throat Mach number", Quantity::Ratio, mach);
+    w.Value("mass_flow", "Mass flow rate", Quantity::MassFlow, t.flow);
+}
+
+} // namespace
+
+ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
+                            const NozzleFields &fields)
+{
+    return Run([&](ToolResult &result) {
+        auto read = [&](const std::string &text, Quantity quantity) {
+            return Read(text, separator, quantity, system);
+        };
+        // Both pressures are compared as typed, before any conversion.
+        Inlet in;
+        const double up = read(fields.upPressure, Quantity::Ratio);
+        const double down = read(fields.downPressure, Quantity::Ratio);
+        if (down > up)
+            return Stop(result, "Downstream pressure must be less than upstream pressure",
+                        "Message");
+        in.diameter = read(fields.throatDiameter, Quantity::Diameter);
+        in.up = FromTyped(Quantity::Pressure, system, up);
+        in.down = FromTyped(Quantity::Pressure, system, down);
+        in.dryness = read(fields.dryness, Quantity::Dryness);
+        if (DrynessOutOfRange(result, in.dryness))
+            return;
+        in.superheat = read(fields.superheat, Quantity::Superheat);
+        ApplySuperheatRule(result, in);
+
+        TStmData store;
+        Throat t;
+        if (!FindThroat(result, store, in, in.down, t))
+            return;
+        result.choked = t.pressure > in.down;
+        DeriveFlow(in, t);
+        // The search may end a hair past the throat; a convergent nozzle's throat is at most sonic.
+        const double mach = std::min(MachNumber(t.velocity, t.pressure, t.volume), 1.0);
+        Writer w(result, system, separator);
+        WriteThroat(w, t, mach);
+    });
+}
+
+ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separator,
+                                     const NozzleFields &fields)
+{
+    return Run([&](ToolResult &result) {
+        auto read = [&](const std::string &text, Quantity quantity) {
+            return Read(text, separator, quantity, system);
+        };
+        Inlet in;
+        in.up = read(fields.upPressure, Quantity::Ratio);
+        in.down = read(fields.downPressure, Quantity::Ratio);
+        in.diameter = read(fields.throatDiameter, Quantity::Ratio);
+        in.efficiency
+            = Checked::Store(read(fields.efficiency, Quantity::Ratio) * FractionPerPercent);
+        in.diameter = FromTyped(Quantity::Diameter, system, in.diameter);
+        in.up = FromTyped(Quantity::Pressure, system, in.up);
+        in.down = FromTyped(Quantity::Pressure, system, in.down);
+        in.dryness = read(fields.dryness, Quantity::Dryness);
+        if (DrynessOutOfRange(result, in.dryness))
+            return;
+        in.superheat = read(fields.superheat, Quantity::Superheat);
+        if (!(in.down > 0)) {
+            in.down = PressureFloor;
+            ShowMessage("This is not a realistic downstream pressure", "Note:");
+        }
+        ApplySuperheatRule(result, in);
+
+        TStmData store;
+        Throat t;
+        if (!FindThroat(result, store, in, ChokedDownPressure, t))
+            return;
+        DeriveFlow(in, t);
+        const double energy = KineticEnergy(t.velocity);
+        Writer w(result, system, separator);
+        if (!(t.pressure >= in.down)) {
+            // The throat pressure stays on show with the reason; the other throat values go.
+            w.Value("throat_pressure", "Throat pressure", Quantity::Pressure, t.pressure);
+            for (const auto &[id, caption, quantity] :
+                 {std::tuple{"throat_volume", "Throat specific volume", Quantity::SpecificVolume},
+                  {"throat_dryness", "Throat dryness fraction", Quantity::Dryness},
+                  {"throat_mass_velocity", "Throat mass velocity", Quantity::MassVelocity},
+                  {"throat_velocity", "Throat velocity", Quantity::Velocity},
+                  {"mass_flow", "Mass flow rate", Quantity::MassFlow},
+                  {"throat_kinetic_energy", "Throat kinetic energy", Quantity::KineticEnergy}})
+                w.Empty(id, caption, quantity);
+            return Stop(result, "Downstream pressure must be less than throat pressure", "Message");
+        }
+        WriteThroat(w, t, 1); // the throat of a convergent-divergent nozzle is always sonic
+        w.Value("throat_kinetic_energy", "Throat kinetic energy", Quantity::KineticEnergy, energy);
+
+        const TExitState e = NozzleExit(store, t.pressure, t.dryness, t.velocity, t.massVelocity,
+                                        in.down, in.efficiency, in.diameter);
+        w.Value("exit_volume", "Exit specific volume", Quantity::SpecificVolume, e.ExitVolume);
+        w.Value("exit_dryness", "Exit dryness fraction", Quantity::Dryness, e.ExitDryness);
+        w.Value("exit_mass_velocity", "Exit mass velocity", Quantity::MassVelocity,
+                e.ExitMassVelocity);
+        w.Value("exit_velocity", "Exit velocity", Quantity::Velocity, e.ExitVelocity);
+        w.Value("exit_kinetic_energy", "Exit kinetic energy", Quantity::KineticEnergy,
+                e.ExitKineticEnergy);
+        w.Value("exit_mach", "Exit Mach number", Quantity::Ratio, e.ExitMach);
+        w.Value("area_ratio", "Outlet area/Throat area", Quantity::Ratio, e.AreaRatio);
+        w.Value("exit_diameter", "Exit diameter", Quantity::Diameter, e.ExitDiameter);
+    });
+}

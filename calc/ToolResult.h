@@ -1,0 +1,50 @@
+#pragma once
+
+// What one calculation of a tool gives its window (or the command line): every quantity the
+// window writes, in its order, as text and as a full-precision value, and how it ended.
+
+#include "units/Quantities.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ShownQuantity
+{
+    const char *id;      // stable name, e.g. "throat_pressure"
+    const char *caption; // as the window labels it
+    Quantity quantity;
+    std::string unit;            // the unit text the window shows beside it; "" for none
+    std::string text;            // the shown text; "" when the window empties the value
+    std::optional<double> value; // in the chosen units; none when emptied or not written
+    bool written = true;         // false: only the unit label is written (a key not read)
+};
+
+enum class Outcome {
+    Done,    // every result written
+    Message, // stopped by one of the program's messages
+    Error,   // stopped by an error (a text that is no number, an arithmetic fault)
+    Failed,  // no steam flow was found
+};
+
+struct ToolResult
+{
+    Outcome outcome = Outcome::Done;
+    std::string error; // the error display's text, for Outcome::Error
+    std::vector<ShownQuantity> shown;
+    std::optional<bool> choked; // the convergent nozzle's verdict
+    // Corrections the window applies to its inputs.
+    std::optional<std::string> dryness; // UpDf rewritten (superheated steam is dry)
+    bool entryReset = false;            // the steam table returns to the choice of units
+};
+
+// The texts of the nozzle windows' fields, exactly as typed.
+struct NozzleFields
+{
+    std::string upPressure = {};
+    std::string dryness = {};
+    std::string superheat = {};
+    std::string throatDiameter = {};
+    std::string downPressure = {};
+    std::string efficiency = {}; // the convergent-divergent nozzle only
+};

@@ -1,0 +1,50 @@
+#include "ToolSupport.h"
+
+#include "arith/CalcErrors.h"
+#include "messages/MessageService.h"
+#include "units/NumberText.h"
+
+namespace ToolSupport {
+
+double Read(std::string_view text, std::string_view separator, Quantity quantity, UnitSystem system)
+{
+    return FromTyped(quantity, system, ParseNumber(FieldText(text), separator));
+}
+
+ShownQuantity Shown(const char *id, const char *caption, Quantity quantity, UnitSystem system,
+                    UnitForm form, double si, int digits, std::string_view separator)
+{
+    const double value = ToShown(quantity, system, si);
+    const std::string text = quantity == Quantity::Dryness
+                                 ? DrynessText(value, separator)
+                                 : FormatGeneral(value, digits, separator);
+    return {id, caption, quantity, UnitText(quantity, system, form), text, value};
+}
+
+ShownQuantity Emptied(const char *id, const char *caption, Quantity quantity, UnitSystem system,
+                      UnitForm form)
+{
+    return {id, caption, quantity, UnitText(quantity, system, form), {}, std::nullopt};
+}
+
+void Stop(ToolResult &result, const char *text, const char *caption)
+{
+    ShowMessage(text, caption);
+    result.outcome = Outcome::Message;
+}
+
+ToolResult Run(const std::function<void(ToolResult &)> &body)
+{
+    ToolResult result;
+    try {
+        body(result);
+    } catch (const StoppedByMessage &) {
+        result.outcome = Outcome::Message;
+    } catch (const CalcError &e) {
+        result.outcome = Outcome::Error;
+        result.error = e.message();
+    }
+    return result;
+}
+
+} // namespace ToolSupport

@@ -1,0 +1,32 @@
+#pragma once
+
+// What the three tools share: reading a field, writing a quantity, and ending a calculation
+// with a message or an error instead of an exception.
+
+#include "ToolResult.h"
+
+#include <functional>
+#include <string_view>
+
+namespace ToolSupport {
+
+// A field's text as the window reads it (its first 39 characters), in S.I.
+double Read(std::string_view text, std::string_view separator, Quantity quantity,
+            UnitSystem system);
+
+// The quantity's S.I. value as the window shows it, with so many significant digits; a dryness
+// above 1 shows as "1".
+ShownQuantity Shown(const char *id, const char *caption, Quantity quantity, UnitSystem system,
+                    UnitForm form, double si, int digits, std::string_view separator);
+
+// A quantity the window empties.
+ShownQuantity Emptied(const char *id, const char *caption, Quantity quantity, UnitSystem system,
+                      UnitForm form);
+
+// Shows the message and ends the calculation with Outcome::Message.
+void Stop(ToolResult &result, const char *text, const char *caption);
+
+// Runs the body; the core's errors and a message that stopped it end up in the result.
+ToolResult Run(const std::function<void(ToolResult &)> &body);
+
+} // namespace ToolSupport

@@ -1,0 +1,19 @@
+#pragma once
+
+// One call per tool: the whole calculation of a window from its field texts, with the unit
+// system and the decimal separator of the user. Messages go through the message service as the
+// calculation makes them; errors end up in the result, never as exceptions.
+
+#include "ToolResult.h"
+
+#include <string_view>
+
+// ByPressure: 0 for a temperature key, 1 for a pressure key.
+ToolResult SteamTableQuery(UnitSystem system, int ByPressure, std::string_view separator,
+                           std::string_view text);
+
+ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
+                            const NozzleFields &fields);
+
+ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separator,
+                                     const NozzleFields &fields);

@@ -1,0 +1,196 @@
+#include "calc/Tools.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> Texts(const ToolResult &r)
+{
+    std::vector<std::string> texts;
+    for (const ShownQuantity &q : r.shown)
+        texts.push_back(q.text);
+    return texts;
+}
+
+const NozzleFields Si1MPa{"1", "1", "0", "10", "0.1", "90"};
+const NozzleFields Imperial130{"130", "1", "0", "0.5", "0", "90"};
+
+NozzleFields With(NozzleFields f, std::string NozzleFields::*field, const std::string &text)
+{
+    f.*field = text;
+    return f;
+}
+
+enum class Tool { Table, Convergent, Divergent };
+
+struct ToolCase
+{
+    const char *name;
+    Tool tool;
+    UnitSystem system;
+    NozzleFields fields; // the steam table reads upPressure as its key, by pressure
+    Outcome outcome;
+    std::vector<std::string> texts;
+    std::vector<RecordedMessage> messages = {};
+    std::string error = {};
+    friend void PrintTo(const ToolCase &c, std::ostream *os) { *os << c.name; }
+};
+
+ToolResult Calculate(const ToolCase &c)
+{
+    switch (c.tool) {
+    case Tool::Table:
+        return SteamTableQuery(c.system, KeyIsPressure, ".", c.fields.upPressure);
+    case Tool::Convergent:
+        return ConvergentNozzle(c.system, ".", c.fields);
+    case Tool::Divergent:
+        break;
+    }
+    return ConvergentDivergentNozzle(c.system, ".", c.fields);
+}
+
+class Tools : public testing::TestWithParam<ToolCase>
+{
+protected:
+    RealTableDir dir;
+    MessageRecorder recorder;
+};
+
+TEST_P(Tools, ShowWhatTheWindowShows)
+{
+    const ToolCase &c = GetParam();
+    const ToolResult r = Calculate(c);
+    EXPECT_EQ(r.outcome, c.outcome);
+    EXPECT_EQ(Texts(r), c.texts);
+    EXPECT_EQ(recorder.messages, c.messages);
+    EXPECT_EQ(r.error, c.error);
+    for (const ShownQuantity &q : r.shown)
+        EXPECT_EQ(q.value.has_value(), q.written && !q.text.empty()) << q.id;
+}
+
+const RecordedMessage OutOfRange{"Out of range of Steam Tables", "Try Again?"};
+const RecordedMessage NoFlow{"Failed to get steamflow", "fault"};
+const std::vector<std::string> Unwritten(8, "");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Tools,
+    testing::Values(
+        ToolCase{"tableSi",
+                 Tool::Table,
+                 UnitSystem::SI,
+                 {"1"},
+                 Outcome::Done,
+                 {"0.001127", "0.1944", "762.7", "2777", "2.138", "6.585", "1", "179.9"}},
+        ToolCase{"tableImperialOutOfRange",
+                 Tool::Table,
+                 UnitSystem::Imperial,
+                 {"5000"},
+                 Outcome::Done,
+                 {"0", "0", "0", "0", "0", "0", "-14.7", "32"},
+                 {OutOfRange}},
+        ToolCase{"tableNotANumber",
+                 Tool::Table,
+                 UnitSystem::SI,
+                 {"x"},
+                 Outcome::Error,
+                 Unwritten,
+                 {},
+                 "'x' is not a valid floating point value"},
+        ToolCase{"tableOverflow",
+                 Tool::Table,
+                 UnitSystem::SI,
+                 {"1e308"},
+                 Outcome::Error,
+                 Unwritten,
+                 {},
+                 "Floating point overflow"},
+        ToolCase{"convergentSi",
+                 Tool::Convergent,
+                 UnitSystem::SI,
+                 Si1MPa,
+                 Outcome::Done,
+                 {"0.573", "0.317", "0.961", "1.44E3", "457", "1", "0.113"}},
+        ToolCase{"convergentImperial",
+                 Tool::Convergent,
+                 UnitSystem::Imperial,
+                 Imperial130,
+                 Outcome::Done,
+                 {"68.3", "5.08", "0.961", "7.38E3", "1.5E3", "1", "1.45E3"}},
+        ToolCase{"convergentDownAboveUp",
+                 Tool::Convergent,
+                 UnitSystem::SI,
+                 With(Si1MPa, &NozzleFields::downPressure, "2"),
+                 Outcome::Message,
+                 {},
+                 {{"Downstream pressure must be less than upstream pressure", "Message"}}},
+        ToolCase{
+            "convergentNoFlow",
+            Tool::Convergent,
+            UnitSystem::SI,
+            With(With(Si1MPa, &NozzleFields::upPressure, "0"), &NozzleFields::downPressure, "0"),
+            Outcome::Failed,
+            {},
+            {NoFlow}},
+        ToolCase{"divergentSi",
+                 Tool::Divergent,
+                 UnitSystem::SI,
+                 Si1MPa,
+                 Outcome::Done,
+                 {"0.573", "0.317", "0.961", "1.44E3", "457", "1", "0.113", "105", "1.5", "0.885",
+                  "567", "851", "362", "2.16", "2.54", "16"}},
+        ToolCase{"divergentImperial",
+                 Tool::Divergent,
+                 UnitSystem::Imperial,
+                 Imperial130,
+                 Outcome::Done,
+                 {"68.3", "5.08", "0.961", "7.38E3", "1.5E3", "1", "1.45E3", "44.9", "23.7",
+                  "0.885", "2.93E3", "2.78E3", "155", "2.15", "2.52", "0.793"}},
+        ToolCase{"divergentDownAboveThroat",
+                 Tool::Divergent,
+                 UnitSystem::SI,
+                 With(Si1MPa, &NozzleFields::downPressure, "0.9"),
+                 Outcome::Message,
+                 {"0.573", "", "", "", "", "", ""},
+                 {{"Downstream pressure must be less than throat pressure", "Message"}}},
+        ToolCase{"divergentExitBelowTable",
+                 Tool::Divergent,
+                 UnitSystem::SI,
+                 With(Si1MPa, &NozzleFields::downPressure, "0.0005"),
+                 Outcome::Error,
+                 {"0.573", "0.317", "0.961", "1.44E3", "457", "1", "0.113", "105"},
+                 {OutOfRange},
+                 "Floating point division by zero"},
+        ToolCase{"divergentEmptyEfficiency",
+                 Tool::Divergent,
+                 UnitSystem::SI,
+                 With(Si1MPa, &NozzleFields::efficiency, ""),
+                 Outcome::Error,
+                 {},
+                 {},
+                 "'' is not a valid floating point value"}),
+    [](const auto &info) { return info.param.name; });
+
+TEST(ToolsCorrections, SuperheatMakesTheSteamDry)
+{
+    RealTableDir dir;
+    MessageRecorder recorder;
+    const ToolResult r = ConvergentNozzle(
+        UnitSystem::SI, ".",
+        With(With(Si1MPa, &NozzleFields::superheat, "20"), &NozzleFields::dryness, "0.9"));
+    EXPECT_EQ(r.dryness, std::optional<std::string>("1"));
+    EXPECT_EQ(r.choked, std::optional<bool>(true));
+    EXPECT_EQ(r.outcome, Outcome::Done);
+}
+
+TEST(ToolsCorrections, FullPrecisionValuesInTheChosenUnits)
+{
+    RealTableDir dir;
+    MessageRecorder recorder;
+    const ToolResult r = ConvergentNozzle(UnitSystem::Imperial, ".", Imperial130);
+    ASSERT_EQ(r.shown.front().id, std::string("throat_pressure"));
+    EXPECT_NEAR(*r.shown.front().value, 68.3, 0.05);
+    EXPECT_EQ(r.shown.front().unit, "(psig)");
+}
+
+} // namespace
