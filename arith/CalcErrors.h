@@ -4,6 +4,15 @@
 #include <string>
 
 // Errors that end the running event handler; the windows' error display shows what().
+// The error as the error display shows it: a full stop is added when the last character sorts
+// above ".".
+inline std::string ErrorDisplayText(const std::string &message)
+{
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
+        return message + ".";
+    return message;
+}
+
 // message() is the whole text, also when typed text put a NUL into it (what() stops there).
 class CalcError : public std::runtime_error
 {

@@ -4,7 +4,12 @@
 #include "messages/MessageService.h"
 #include "steam/StmData.h"
 
+#include "CalcRun.h"
+
 #include <benchmark/benchmark.h>
+
+#include <sstream>
+#include <string>
 
 #include <cstdio>
 #include <memory>
@@ -73,6 +78,25 @@ void BM_ConvergentDivergentNozzle(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ConvergentDivergentNozzle);
+
+// calderix-calc's batch mode, CSV in and CSV out: convergent-divergent cases per second.
+void BM_BatchConvergentDivergent(benchmark::State &state)
+{
+    const int cases = 2000;
+    std::string csv = "up-pressure,dryness,superheat,throat-diameter,down-pressure,efficiency\n";
+    for (int i = 0; i < cases; ++i)
+        csv += "1," + std::to_string(0.9 + 0.1 * (i % 10) / 10) + ",0,10,"
+               + std::to_string(0.05 + 0.4 * i / cases) + ",90\n";
+    const char *args[] = {"calderix-calc", "con-div", "--units",  "si",
+                          "--batch",       "-",       "--format", "csv"};
+    for (auto _ : state) {
+        std::istringstream in(csv);
+        std::ostringstream out, err;
+        benchmark::DoNotOptimize(RunCalc(8, const_cast<char **>(args), in, out, err));
+    }
+    state.SetItemsProcessed(state.iterations() * cases);
+}
+BENCHMARK(BM_BatchConvergentDivergent)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

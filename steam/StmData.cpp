@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -28,7 +29,12 @@ int LiveStores = 0;
 
 TStmData::TStmData()
 {
-    LoadTable();
+    if (const TStmData *pinned = Pinned().get()) {
+        std::copy(&pinned->Table[0][0], &pinned->Table[0][0] + TableRows * TableCols, &Table[0][0]);
+        TablePath = pinned->TablePath;
+    } else {
+        LoadTable();
+    }
     ++LiveStores; // after loading: a rejected table leaves no store
 }
 
@@ -37,9 +43,20 @@ TStmData::~TStmData()
     --LiveStores;
 }
 
+std::unique_ptr<TStmData> &TStmData::Pinned()
+{
+    static std::unique_ptr<TStmData> pinned;
+    return pinned;
+}
+
+void TStmData::PinTable()
+{
+    Pinned() = std::make_unique<TStmData>();
+}
+
 int TStmData::Live()
 {
-    return LiveStores;
+    return LiveStores - (Pinned() ? 1 : 0); // the pinned table is no calculation's store
 }
 
 void TStmData::LoadTable()

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 inline constexpr int TableRows = 375;
@@ -48,6 +49,10 @@ public:
     // StateFound, or StateOutOfRange (after its own message) when outside the table.
     int GetSatState(TSatState &out, int ByPressure, double value);
 
+    // From now on every store copies the table read now (a batch of calculations reads the file
+    // once); raises or ends the process as loading does.
+    static void PinTable();
+
     // Stores alive now: every calculation releases its own, so outside one this is 0.
     static int Live();
 
@@ -57,6 +62,7 @@ public:
     double LastRow[TableCols] = {}; // the row of the latest successful lookup
 
 private:
+    static std::unique_ptr<TStmData> &Pinned();
     void LoadTable();
     double RowIndex(int ByPressure, double value) const;
 };

@@ -28,8 +28,23 @@ std::vector<fs::path> TableFolders()
     return folders;
 }
 
+namespace {
+fs::path &ChosenFile()
+{
+    static fs::path file;
+    return file;
+}
+} // namespace
+
+void SetTableFile(const fs::path &file)
+{
+    ChosenFile() = file;
+}
+
 fs::path FindTable()
 {
+    if (!ChosenFile().empty())
+        return ChosenFile();
     for (const fs::path &folder : TableFolders()) {
         std::error_code error;
         // Any kind of file counts as found: one that is not a table is reported as such.

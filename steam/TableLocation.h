@@ -15,5 +15,8 @@ std::vector<std::filesystem::path> TableFolders();
 // when it lies there; empty when no folder has it.
 std::filesystem::path FindTable();
 
+// A table file named by the user (the command line's --table), used instead of the search.
+void SetTableFile(const std::filesystem::path &file);
+
 // The folders, absolute and without repeats, for telling the user where we looked.
 std::string SearchedFolders();

@@ -36,9 +36,7 @@ QString VisibleText(const std::string &text)
 
 QString ErrorText(const QString &message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    return QString::fromStdString(ErrorDisplayText(message.toStdString()));
 }
 
 void SetErrorDisplay(ErrorDisplay display)
