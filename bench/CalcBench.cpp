@@ -1,7 +1,7 @@
 // Run from data/, where BINPSTM.BIN lies (scripts/bench does).
+#include "messages/MessageService.h"
 #include "nozzle/Exit.h"
 #include "nozzle/Throat.h"
-#include "messages/MessageService.h"
 #include "steam/StmData.h"
 
 #include "CalcRun.h"
@@ -87,8 +87,8 @@ void BM_BatchConvergentDivergent(benchmark::State &state)
     for (int i = 0; i < cases; ++i)
         csv += "1," + std::to_string(0.9 + 0.1 * (i % 10) / 10) + ",0,10,"
                + std::to_string(0.05 + 0.4 * i / cases) + ",90\n";
-    const char *args[] = {"calderix-calc", "con-div", "--units",  "si",
-                          "--batch",       "-",       "--format", "csv"};
+    const char *args[]
+        = {"calderix-calc", "con-div", "--units", "si", "--batch", "-", "--format", "csv"};
     for (auto _ : state) {
         std::istringstream in(csv);
         std::ostringstream out, err;

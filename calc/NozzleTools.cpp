@@ -132,6 +132,7 @@ ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
         ApplySuperheatRule(result, in);
 
         TStmData store;
+        result.tablePath = TablePathOf(store);
         Throat t;
         if (!FindThroat(result, store, in, in.down, t))
             return;
@@ -171,6 +172,7 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         ApplySuperheatRule(result, in);
 
         TStmData store;
+        result.tablePath = TablePathOf(store);
         Throat t;
         if (!FindThroat(result, store, in, ChokedDownPressure, t))
             return;

@@ -35,6 +35,7 @@ ToolResult SteamTableQuery(UnitSystem system, int ByPressure, std::string_view s
 {
     return Run([&](ToolResult &result) {
         TStmData store;
+        result.tablePath = TablePathOf(store);
         // The unit labels are written before the key is read: a key that is no number leaves them.
         for (const Row &row : Rows) {
             result.shown.push_back(

@@ -33,6 +33,7 @@ struct ToolResult
     std::string error; // the error display's text, for Outcome::Error
     std::vector<ShownQuantity> shown;
     std::optional<bool> choked; // the convergent nozzle's verdict
+    std::string tablePath;      // the steam table file read, absolute
     // Corrections the window applies to its inputs.
     std::optional<std::string> dryness; // UpDf rewritten (superheated steam is dry)
     bool entryReset = false;            // the steam table returns to the choice of units

@@ -4,6 +4,8 @@
 #include "messages/MessageService.h"
 #include "units/NumberText.h"
 
+#include <filesystem>
+
 namespace ToolSupport {
 
 double Read(std::string_view text, std::string_view separator, Quantity quantity, UnitSystem system)
@@ -25,6 +27,13 @@ ShownQuantity Emptied(const char *id, const char *caption, Quantity quantity, Un
                       UnitForm form)
 {
     return {id, caption, quantity, UnitText(quantity, system, form), {}, std::nullopt};
+}
+
+std::string TablePathOf(const TStmData &store)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(store.TablePath, error);
+    return error ? store.TablePath : absolute.string();
 }
 
 void Stop(ToolResult &result, const char *text, const char *caption)

@@ -4,6 +4,7 @@
 // with a message or an error instead of an exception.
 
 #include "ToolResult.h"
+#include "steam/StmData.h"
 
 #include <functional>
 #include <string_view>
@@ -22,6 +23,9 @@ ShownQuantity Shown(const char *id, const char *caption, Quantity quantity, Unit
 // A quantity the window empties.
 ShownQuantity Emptied(const char *id, const char *caption, Quantity quantity, UnitSystem system,
                       UnitForm form);
+
+// The table file a store read, as an absolute path.
+std::string TablePathOf(const TStmData &store);
 
 // Shows the message and ends the calculation with Outcome::Message.
 void Stop(ToolResult &result, const char *text, const char *caption);

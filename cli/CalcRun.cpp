@@ -45,8 +45,7 @@ struct UsageError
 
 const std::map<std::string, std::vector<std::string>> ToolInputs = {
     {"table", {"temperature", "pressure"}},
-    {"convergent",
-     {"up-pressure", "dryness", "superheat", "throat-diameter", "down-pressure"}},
+    {"convergent", {"up-pressure", "dryness", "superheat", "throat-diameter", "down-pressure"}},
     {"con-div",
      {"up-pressure", "dryness", "superheat", "throat-diameter", "down-pressure", "efficiency"}},
 };
@@ -149,8 +148,11 @@ CaseReport Run(const Options &o, const std::map<std::string, std::string> &given
         c.result = SteamTableQuery(system, byPressure ? KeyIsPressure : KeyIsTemperature,
                                    o.separator, c.inputs.front().second);
     } else {
-        auto at = [&](const char *name) { return given.at(name); };
-        NozzleFields f{at("up-pressure"), at("dryness"), at("superheat"), at("throat-diameter"),
+        auto at = [&](const char *name) {
+            return given.at(name);
+        };
+        NozzleFields f{at("up-pressure"),   at("dryness"),
+                       at("superheat"),     at("throat-diameter"),
                        at("down-pressure"), o.tool == "con-div" ? at("efficiency") : ""};
         c.result = o.tool == "convergent" ? ConvergentNozzle(system, o.separator, f)
                                           : ConvergentDivergentNozzle(system, o.separator, f);
@@ -277,8 +279,8 @@ int RunCalc(int argc, char *argv[], std::istream &in, std::ostream &out, std::os
         const std::vector<std::string> ids = ResultIds(o.tool);
         if (o.format == "csv") {
             std::vector<std::string> names;
-            const auto first = CaseInputs(o.tool, cases.front().count("#bad") ? o.inputs
-                                                                               : cases.front());
+            const auto first
+                = CaseInputs(o.tool, cases.front().count("#bad") ? o.inputs : cases.front());
             for (const auto &input : first)
                 names.push_back(input.first);
             WriteCsvHeader(out, names, ids);

@@ -93,11 +93,11 @@ const char *OutcomeName(const CaseReport &c)
 std::vector<std::string> ResultIds(const std::string &tool)
 {
     if (tool == "table")
-        return {"liquid_volume",   "vapour_volume",  "liquid_enthalpy", "vapour_enthalpy",
-                "liquid_entropy",  "vapour_entropy", "pressure",        "temperature"};
-    std::vector<std::string> ids = {"throat_pressure",      "throat_volume",   "throat_dryness",
-                                    "throat_mass_velocity", "throat_velocity", "throat_mach",
-                                    "mass_flow"};
+        return {"liquid_volume",  "vapour_volume",  "liquid_enthalpy", "vapour_enthalpy",
+                "liquid_entropy", "vapour_entropy", "pressure",        "temperature"};
+    std::vector<std::string> ids
+        = {"throat_pressure", "throat_volume", "throat_dryness", "throat_mass_velocity",
+           "throat_velocity", "throat_mach",   "mass_flow"};
     if (tool == "con-div")
         ids.insert(ids.end(), {"throat_kinetic_energy", "exit_volume", "exit_dryness",
                                "exit_mass_velocity", "exit_velocity", "exit_kinetic_energy",
@@ -166,8 +166,8 @@ void WriteJson(std::ostream &out, const CaseReport &c, int digits, const std::st
         out << (i ? "," : "") << "{\"caption\":" << Json(c.messages[i].first)
             << ",\"text\":" << Json(c.messages[i].second) << '}';
     const std::string error = ErrorText(c);
-    out << "],\"error\":" << (error.empty() ? "null" : Json(error)) << ",\"choked\":"
-        << (c.result.choked ? (*c.result.choked ? "true" : "false") : "null");
+    out << "],\"error\":" << (error.empty() ? "null" : Json(error))
+        << ",\"choked\":" << (c.result.choked ? (*c.result.choked ? "true" : "false") : "null");
     if (c.result.dryness)
         out << ",\"corrected\":{\"dryness\":" << Json(*c.result.dryness) << '}';
     out << ",\"results\":[";

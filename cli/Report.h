@@ -11,9 +11,9 @@
 
 struct CaseReport
 {
-    std::string tool;  // table, convergent, con-div
-    std::string units; // si, imperial
-    std::vector<std::pair<std::string, std::string>> inputs; // option name, text
+    std::string tool;                                          // table, convergent, con-div
+    std::string units;                                         // si, imperial
+    std::vector<std::pair<std::string, std::string>> inputs;   // option name, text
     std::vector<std::pair<std::string, std::string>> messages; // caption, text
     ToolResult result;
     std::string usageError; // a batch line that could not be read; the case did not run

@@ -4,6 +4,7 @@
 #include "NozzleControls.h"
 #include "Pictures.h"
 #include "RadioGroup.h"
+#include "ResultActions.h"
 #include "ScreenFit.h"
 #include "Services.h"
 #include "calc/Tools.h"
@@ -68,18 +69,19 @@ struct InputTip
     const char *quantity;
     const char *si;
     const char *imperial;
+    Quantity unit = Quantity::Ratio; // the efficiency is in %
 };
 
 const InputTip InputTips[] = {
     {"UpPress", "Upstream pressure", "MPa absolute",
-     "psig, gauge (absolute pressure less 14.7 psi)"},
+     "psig, gauge (absolute pressure less 14.7 psi)", Quantity::Pressure},
     {"UpDf", "Dryness fraction", "0 to 1 (1 for superheated steam)",
      "0 to 1 (1 for superheated steam)"},
     {"UpSup", "Superheat above saturation", "deg.C difference, 0 for wet or saturated steam",
-     "deg.F difference, 0 for wet or saturated steam"},
-    {"ThDia", "Throat diameter", "mm", "in"},
+     "deg.F difference, 0 for wet or saturated steam", Quantity::Superheat},
+    {"ThDia", "Throat diameter", "mm", "in", Quantity::Diameter},
     {"DPres", "Downstream pressure", "MPa absolute, not above the upstream pressure",
-     "psig, gauge, not above the upstream pressure"},
+     "psig, gauge, not above the upstream pressure", Quantity::Pressure},
     {"NozEffy", "Nozzle efficiency", "%, 0 to 100", "%, 0 to 100"},
 };
 
@@ -175,6 +177,10 @@ void TNozConForm::createControls()
                         CloseBtn};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    m_actions = new ResultActions(this);
+    // Values can be selected with the mouse, not reached with the keyboard: the tab order stays.
+    for (QLabel *value : std::as_const(m_results))
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
 void TNozConForm::Keep(QWidget *control)
@@ -257,8 +263,38 @@ void TNozConForm::ShowResult(const ToolResult &result)
                                       : QStringLiteral("UNCHOKED FLOW"));
     for (const ShownQuantity &q : result.shown)
         m_results.value(QString::fromLatin1(q.id))->setText(QString::fromStdString(q.text));
+    if (result.outcome == Outcome::Done)
+        KeepForCopy(result);
     if (result.outcome == Outcome::Error)
         ShowError(this, VisibleText(result.error));
+}
+
+void TNozConForm::KeepForCopy(const ToolResult &result)
+{
+    std::vector<ResultRow> rows;
+    for (const InputTip &tip : InputTips) {
+        if (QLineEdit *field = edit(tip.field))
+            rows.push_back(
+                {QString::fromUtf8(tip.quantity), field->text(),
+                 tip.unit == Quantity::Ratio
+                     ? QStringLiteral("(%)")
+                     : QString::fromStdString(UnitText(tip.unit, system(), UnitForm::Bracketed)),
+                 std::nullopt});
+    }
+    if (result.choked)
+        rows.push_back({QStringLiteral("Flow"), Choke->text(), QString(), std::nullopt});
+    for (const ShownQuantity &q : result.shown)
+        rows.push_back({QString::fromUtf8(q.caption), QString::fromStdString(q.text),
+                        QString::fromStdString(q.unit), q.value});
+    m_actions->SetResults(
+        QStringLiteral("%1, %2").arg(toolName(),
+                                     IsSI ? QStringLiteral("S.I.") : QStringLiteral("Imperial")),
+        std::move(rows), QString::fromStdString(result.tablePath));
+}
+
+QString TNozConForm::toolName() const
+{
+    return QStringLiteral("Convergent nozzle");
 }
 
 void TNozConForm::DescribeInputs()
@@ -276,6 +312,7 @@ void TNozConForm::DescribeInputs()
 
 void TNozConForm::RadioGroup1Click()
 {
+    m_actions->Clear();
     ChooseUnits({"DPres", "UpPress", "UpDf", "UpSup", "ThDia", "ResTSv", "TPres", "ResTX", "ResTG",
                  "ResTQ", "ResM", "ResTMach"},
                 {ThroatUnits});

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
+class ResultActions;
 namespace Pictures {
 class View;
 }
@@ -63,6 +64,10 @@ protected:
     // Writes what a calculation gives: the corrected input, the choke state, every result, and
     // the error that ended it.
     void ShowResult(const ToolResult &result);
+    // The inputs and results of a completed calculation, for Copy Results and Save Results.
+    void KeepForCopy(const ToolResult &result);
+    virtual QString toolName() const;
+    ResultActions *m_actions = nullptr;
     // Tooltips on the inputs: the quantity, its unit in the chosen system and what is accepted.
     void DescribeInputs();
 

@@ -4,6 +4,7 @@
 #include "NozzleControls.h"
 #include "Pictures.h"
 #include "RadioGroup.h"
+#include "ResultActions.h"
 #include "ScreenFit.h"
 #include "Services.h"
 #include "calc/Tools.h"
@@ -112,6 +113,9 @@ void TNozDivForm::relayout()
         m_results.insert(QString::fromLatin1(r.id), label(r.name));
 
     NozEffy = edit("NozEffy");
+    NozEffy->installEventFilter(m_actions);
+    for (const ResultLabel &r : ExitResults)
+        label(r.name)->setTextInteractionFlags(Qt::TextSelectableByMouse);
     AdvanceOnEnter(NozEffy); // and never disabled
     setTabOrder(DPres, NozEffy);
     setTabOrder(NozEffy, CalcBtn);
@@ -119,8 +123,14 @@ void TNozDivForm::relayout()
     AlignBaselines(this);
 }
 
+QString TNozDivForm::toolName() const
+{
+    return QStringLiteral("Convergent-divergent nozzle");
+}
+
 void TNozDivForm::RadioGroup1Click()
 {
+    m_actions->Clear();
     ChooseUnits({"DPres", "UpPress", "UpDf",     "UpSup",  "ThDia",    "ResTSv", "TPres", "ResTX",
                  "ResTG", "ResTQ",   "ResM",     "TKE",    "ResTMach", "ResXSv", "ResXX", "ResXG",
                  "ResXQ", "XKE",     "ResXMach", "Aovera", "NozEffy",  "XDia"},

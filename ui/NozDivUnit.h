@@ -12,6 +12,7 @@ public:
 
     void RadioGroup1Click() override;
     void CalcBtnClick() override;
+    QString toolName() const override;
 
 private:
     void relayout();

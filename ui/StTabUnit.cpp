@@ -2,6 +2,7 @@
 
 #include "Design.h"
 #include "RadioGroup.h"
+#include "ResultActions.h"
 #include "Services.h"
 #include "calc/Tools.h"
 
@@ -14,7 +15,7 @@ using namespace Design;
 
 namespace {
 
-struct ResultRow
+struct RowLabels
 {
     const char *caption;
     const char *valueName;
@@ -22,7 +23,7 @@ struct ResultRow
 };
 
 // In the order of the query's results (the TSatState fields).
-const ResultRow ResultRows[] = {
+const RowLabels ResultRows[] = {
     {"Specific Volume (Liq)", "lblLiqVol", "lblRes1"},
     {"Specific Volume (Vap)", "lblVapVol", "lblRes2"},
     {"Specific Enthalpy (Liq)", "lblLiqEnh", "lblRes3"},
@@ -45,6 +46,10 @@ TStTabForm::TStTabForm()
     createInputs();
     createResultRows();
     AlignBaselines(this);
+    m_actions = new ResultActions(this);
+    // Values can be selected with the mouse, not reached with the keyboard: the tab order stays.
+    for (QLabel *value : m_values)
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setTabOrder(btGetProp, Value);
     setTabOrder(Value, RadioGroup1->Item(0));
     setTabOrder(RadioGroup1->Item(0), RadioGroup1->Item(1));
@@ -106,7 +111,7 @@ void TStTabForm::createInputs()
 void TStTabForm::createResultRows()
 {
     for (int row = 0; row < Rows; ++row) {
-        const ResultRow &r = ResultRows[row];
+        const RowLabels &r = ResultRows[row];
         const int y = 48 + 32 * row;
         const QString caption = QString::fromLatin1(r.caption);
         Label(this, QStringLiteral("Label%1").arg(row + 1).toLatin1().constData(), caption, 200, y,
@@ -125,8 +130,21 @@ void TStTabForm::setPrompt(const QString &prompt, const QString &units)
     Value->setAccessibleName(prompt.isEmpty() ? QStringLiteral("Value") : prompt);
 }
 
+void TStTabForm::keepForCopy(const ToolResult &result)
+{
+    const QString key = ByPressure ? QStringLiteral("Pressure") : QStringLiteral("Temperature");
+    std::vector<ResultRow> rows{{key, Value->text(), lblUnits->text(), std::nullopt}};
+    for (const ShownQuantity &q : result.shown)
+        rows.push_back({QString::fromUtf8(q.caption), QString::fromStdString(q.text),
+                        QString::fromStdString(q.unit), q.value});
+    m_actions->SetResults(IsSI ? QStringLiteral("Steam table, S.I.")
+                               : QStringLiteral("Steam table, Imperial"),
+                          std::move(rows), QString::fromStdString(result.tablePath));
+}
+
 void TStTabForm::RadioGroup1Click()
 {
+    m_actions->Clear();
     for (QLabel *value : m_values)
         value->clear();
     IsSI = RadioGroup1->ItemIndex() == 0 ? 0 : 1;
@@ -184,6 +202,8 @@ void TStTabForm::btGetPropClick()
             if (q.written)
                 m_values[row]->setText(QString::fromStdString(q.text));
         }
+        if (result.outcome == Outcome::Done)
+            keepForCopy(result);
         if (result.entryReset)
             resetInputs();
         if (result.outcome == Outcome::Error)

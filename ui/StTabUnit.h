@@ -1,6 +1,6 @@
 #pragma once
 
-#include "units/Quantities.h"
+#include "calc/ToolResult.h"
 
 #include <QWidget>
 
@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
+class ResultActions;
 
 // Saturated-steam properties by temperature or by pressure, in either unit system.
 class TStTabForm : public QWidget
@@ -34,6 +35,7 @@ private:
     void createResultRows();
     void setPrompt(const QString &prompt, const QString &units);
     void resetInputs();
+    void keepForCopy(const ToolResult &result);
     QString unitText(Quantity quantity) const;
 
     static constexpr int Rows = 8;
@@ -46,4 +48,5 @@ private:
     RadioGroup *RadioGroup1;
     RadioGroup *RadioGroup2;
     QPushButton *btClose;
+    ResultActions *m_actions;
 };

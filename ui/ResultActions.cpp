@@ -1,0 +1,142 @@
+#include "ResultActions.h"
+
+#include "Services.h"
+#include "messages/MessageService.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSaveFile>
+#include <QWidget>
+
+#include <charconv>
+
+namespace {
+
+QString Csv(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
+        && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// The shortest text that reads back as the same double.
+QString Exact(double value)
+{
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return QString::fromLatin1(buffer, end - buffer);
+}
+
+} // namespace
+
+ResultActions::ResultActions(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+    , m_copy(new QAction(QStringLiteral("&Copy Results"), window))
+    , m_save(new QAction(QStringLiteral("&Save Results..."), window))
+{
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_copy->setToolTip(QStringLiteral("Copy the inputs and results as a table (Ctrl+C)"));
+    m_save->setShortcut(QKeySequence::Save);
+    m_save->setToolTip(QStringLiteral("Save the inputs and results as a CSV file (Ctrl+S)"));
+    for (QAction *action : {m_copy, m_save}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setEnabled(false);
+        window->addAction(action);
+    }
+    window->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(m_copy, &QAction::triggered, this, [this] { Guarded(m_window, [this] { Copy(); }); });
+    connect(m_save, &QAction::triggered, this, [this] { Guarded(m_window, [this] { Save(); }); });
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        edit->installEventFilter(this);
+}
+
+void ResultActions::SetResults(const QString &title, std::vector<ResultRow> rows,
+                               const QString &tablePath)
+{
+    m_title = title;
+    m_rows = std::move(rows);
+    m_tablePath = tablePath;
+    m_copy->setEnabled(true);
+    m_save->setEnabled(true);
+}
+
+void ResultActions::Clear()
+{
+    m_rows.clear();
+    m_copy->setEnabled(false);
+    m_save->setEnabled(false);
+}
+
+QMimeData *ResultActions::Copy() const
+{
+    QString text = m_title + QLatin1Char('\n');
+    QString html = QStringLiteral("<table><caption>%1</caption>").arg(m_title.toHtmlEscaped());
+    for (const ResultRow &row : m_rows) {
+        text += row.caption + QLatin1Char('\t') + row.text + QLatin1Char('\t') + row.unit
+                + QLatin1Char('\n');
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
+                    .arg(row.caption.toHtmlEscaped(), row.text.toHtmlEscaped(),
+                         row.unit.toHtmlEscaped());
+    }
+    html += QStringLiteral("</table>");
+    auto *data = new QMimeData;
+    data->setText(text);
+    data->setHtml(html);
+    QApplication::clipboard()->setMimeData(data);
+    return data;
+}
+
+bool ResultActions::SaveTo(const QString &path) const
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        QString csv = QStringLiteral("Caption,Value,Unit,Full value\n");
+        csv += Csv(m_title) + QStringLiteral(",,,\n");
+        for (const ResultRow &row : m_rows)
+            csv += Csv(row.caption) + QLatin1Char(',') + Csv(row.text) + QLatin1Char(',')
+                   + Csv(row.unit) + QLatin1Char(',') + (row.value ? Exact(*row.value) : QString())
+                   + QLatin1Char('\n');
+        csv += QStringLiteral("Steam table file,") + Csv(m_tablePath) + QStringLiteral(",,\n");
+        file.write(csv.toUtf8());
+        if (file.commit())
+            return true;
+    }
+    ShowMessage(QStringLiteral("Could not save the results to %1: %2")
+                    .arg(path, file.errorString())
+                    .toStdString(),
+                "Save Results");
+    return false;
+}
+
+void ResultActions::Save() const
+{
+    // The dialog asks before it overwrites a file.
+    const QString path = QFileDialog::getSaveFileName(
+        m_window, QStringLiteral("Save Results"), QString(), QStringLiteral("CSV files (*.csv)"));
+    if (!path.isEmpty())
+        SaveTo(path);
+}
+
+bool ResultActions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (edit && key->matches(QKeySequence::Copy) && !edit->hasSelectedText()) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->ignore(); // let the window's action have it
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
