@@ -14,7 +14,7 @@ appstreamcli validate --no-net "$metainfo"
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/calderix share/calderix/BINPSTM.BIN share/man/man1/calderix.1 \
+for file in bin/calderix bin/calderix-calc share/calderix/BINPSTM.BIN share/man/man1/calderix.1 \
     share/applications/org.calderix.Calderix.desktop \
     share/metainfo/org.calderix.Calderix.metainfo.xml \
     share/icons/hicolor/scalable/apps/org.calderix.Calderix.svg; do
@@ -23,4 +23,7 @@ done
 help=$(cd / && env -u DISPLAY "$prefix/bin/calderix" --help)
 grep -qF "Table in use: $prefix/share/calderix/BINPSTM.BIN" <<<"$help" \
     || { echo "the installed program did not find the installed table:"; echo "$help"; exit 1; }
-echo "installed program finds $prefix/share/calderix/BINPSTM.BIN"
+# The command-line calculator looks for the table the same way.
+(cd / && "$prefix/bin/calderix-calc" table --units si --temperature 100 >/dev/null) \
+    || { echo "the installed calderix-calc did not find the installed table"; exit 1; }
+echo "installed programs find $prefix/share/calderix/BINPSTM.BIN"

@@ -1,3 +1,4 @@
+#include "CalcRun.h"
 #include "MainUnit.h"
 #include "NozConUnit.h"
 #include "NozDivUnit.h"
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -57,6 +59,58 @@ void Calculate(QWidget *form)
     if (form == NozDivForm)
         EditOf(form, "NozEffy")->setText(QStringLiteral("90"));
     ButtonOf(form, "CalcBtn")->click();
+}
+
+// Which label shows each result id.
+const QHash<QString, const char *> LabelOfId = {
+    {"liquid_volume", "lblLiqVol"},
+    {"vapour_volume", "lblVapVol"},
+    {"liquid_enthalpy", "lblLiqEnh"},
+    {"vapour_enthalpy", "lblVapEnh"},
+    {"liquid_entropy", "lblLiqEnt"},
+    {"vapour_entropy", "lblVapEnt"},
+    {"pressure", "lblPressure"},
+    {"temperature", "lblTemp"},
+    {"throat_pressure", "TPres"},
+    {"throat_volume", "ResTSv"},
+    {"throat_dryness", "ResTX"},
+    {"throat_mass_velocity", "ResTG"},
+    {"throat_velocity", "ResTQ"},
+    {"throat_mach", "ResTMach"},
+    {"mass_flow", "ResM"},
+    {"throat_kinetic_energy", "TKE"},
+    {"exit_volume", "ResXSv"},
+    {"exit_dryness", "ResXX"},
+    {"exit_mass_velocity", "ResXG"},
+    {"exit_velocity", "ResXQ"},
+    {"exit_kinetic_energy", "XKE"},
+    {"exit_mach", "ResXMach"},
+    {"area_ratio", "Aovera"},
+    {"exit_diameter", "XDia"},
+};
+
+// The command line's CSV: result id -> shown text.
+QHash<QString, QString> CommandLineTexts(QStringList args)
+{
+    args.prepend(QStringLiteral("calderix-calc"));
+    args << QStringLiteral("--format") << QStringLiteral("csv");
+    std::vector<QByteArray> bytes;
+    std::vector<char *> argv;
+    for (const QString &a : args)
+        bytes.push_back(a.toUtf8());
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    std::istringstream in;
+    std::ostringstream out, err;
+    RunCalc(int(argv.size()), argv.data(), in, out, err);
+    const QStringList lines = QString::fromStdString(out.str()).split(QLatin1Char('\n'));
+    const QStringList header = lines[0].split(QLatin1Char(','));
+    const QStringList row = lines[1].split(QLatin1Char(','));
+    QHash<QString, QString> texts;
+    for (int i = 0; i < header.size(); ++i)
+        if (LabelOfId.contains(header[i]))
+            texts.insert(header[i], row[i]);
+    return texts;
 }
 
 } // namespace
@@ -140,6 +194,60 @@ private slots:
         // A unit change clears the results and the actions with them.
         Choose(window, "RadioGroup1", 0);
         QVERIFY(!copy->isEnabled() && !save->isEnabled());
+    }
+
+    // The command line shows what the window shows, for the same inputs.
+    void commandLineMatchesWindow_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QStringList>("args");
+        const QStringList nozzle
+            = {"--up-pressure",     "130", "--dryness",       "0.95", "--superheat", "0",
+               "--throat-diameter", "0.5", "--down-pressure", "10"};
+        const QStringList nozzleSi
+            = {"--up-pressure",     "2",  "--dryness",       "1",  "--superheat", "40",
+               "--throat-diameter", "12", "--down-pressure", "0.3"};
+        QTest::newRow("tableSi") << "StTabForm" << 1
+                                 << QStringList{"table", "--units", "si", "--pressure", "1"};
+        QTest::newRow("tableImperial")
+            << "StTabForm" << 0 << QStringList{"table", "--units", "imperial", "--pressure", "50"};
+        QTest::newRow("convergentSi")
+            << "NozConForm" << 1 << QStringList{"convergent", "--units", "si"} + nozzleSi;
+        QTest::newRow("convergentImperial")
+            << "NozConForm" << 0 << QStringList{"convergent", "--units", "imperial"} + nozzle;
+        QTest::newRow("divergentSi")
+            << "NozDivForm" << 1
+            << QStringList{"con-div", "--units", "si", "--efficiency", "85"} + nozzleSi;
+        QTest::newRow("divergentImperial")
+            << "NozDivForm" << 0
+            << QStringList{"con-div", "--units", "imperial", "--efficiency", "95"} + nozzle;
+    }
+
+    void commandLineMatchesWindow()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, units);
+        QFETCH(QStringList, args);
+        QWidget *window = Form(form);
+        Choose(window, "RadioGroup1", units);
+        const QHash<QString, const char *> fields
+            = {{"--up-pressure", "UpPress"}, {"--dryness", "UpDf"},
+               {"--superheat", "UpSup"},     {"--throat-diameter", "ThDia"},
+               {"--down-pressure", "DPres"}, {"--efficiency", "NozEffy"}};
+        if (window == StTabForm) {
+            Choose(window, "RadioGroup2", 1);
+            EditOf(window, "Value")->setText(args.last());
+            ButtonOf(window, "btGetProp")->click();
+        } else {
+            for (int i = 3; i + 1 < args.size(); i += 2)
+                EditOf(window, fields.value(args[i]))->setText(args[i + 1]);
+            ButtonOf(window, "CalcBtn")->click();
+        }
+        const QHash<QString, QString> texts = CommandLineTexts(args);
+        QVERIFY(texts.size() >= 7);
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            QCOMPARE(it.value(), Text(window, LabelOfId.value(it.key())));
     }
 
     void saveToAFolderThatCannotBeWritten()
