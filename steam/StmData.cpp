@@ -78,7 +78,8 @@ void TStmData::LoadTable()
         EndProcess();
     }
     // The rows lie back to back in the file as in Table, so one unbuffered read fills them all;
-    // one byte more tells a long file from an exact one.
+    // one byte more tells a long file from an exact one. A short file leaves zeros.
+    std::fill(&Table[0][0], &Table[0][0] + TableRows * TableCols, 0.0);
     std::setvbuf(DataFile, nullptr, _IONBF, 0);
     std::size_t bytes = std::fread(Table, 1, sizeof Table, DataFile);
     char extra;

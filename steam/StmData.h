@@ -58,7 +58,7 @@ public:
 
     std::FILE *DataFile = nullptr; // serves only while loading
     std::string TablePath;         // the file read, as found (see TableLocation.h)
-    double Table[TableRows][TableCols] = {};
+    double Table[TableRows][TableCols]; // filled by the constructor, zeros where a file lacks bytes
     double LastRow[TableCols] = {}; // the row of the latest successful lookup
 
 private:
