@@ -106,22 +106,29 @@ void DescribeValue(QLabel *label, const QString &description)
     label->setAccessibleDescription(description);
 }
 
-int LongestValueWidth(const QFont &font, int digits)
+QSize LongestValueSize(const QFont &font, int digits)
 {
     // Fixed form with the most zeros and scientific form with a three-digit negative exponent,
     // measured in the font we ask for and in the fallback that a machine without it uses.
     const QString wide(digits - 1, QLatin1Char('8'));
     const QStringList longest = {QStringLiteral("-0.0008") + wide,
                                  QStringLiteral("-8.") + wide + QStringLiteral("E-308")};
-    int width = 0;
+    QSize size;
     for (const QString &family : {font.family(), QStringLiteral("DejaVu Sans")}) {
         QFont measured = font;
         measured.setFamily(family);
         const QFontMetrics metrics(measured);
+        size.setHeight(qMax(size.height(), metrics.height()));
         for (const QString &text : longest)
-            width = qMax(width, metrics.horizontalAdvance(text) + 1);
+            size.setWidth(qMax(size.width(), metrics.horizontalAdvance(text) + 1));
     }
-    return width;
+    return size;
+}
+
+void FitValue(QLabel *label, int digits)
+{
+    const QSize longest = LongestValueSize(label->font(), digits);
+    label->resize(qMax(label->width(), longest.width()), qMax(label->height(), longest.height()));
 }
 
 void AlignBaselines(QWidget *window)

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -55,8 +56,11 @@ QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, 
 // says what it shows.
 void DescribeValue(QLabel *label, const QString &description);
 
-// The width of the longest text a value of so many significant digits can take in the font.
-int LongestValueWidth(const QFont &font, int digits);
+// The size of the longest text a value of so many significant digits can take in the font (or
+// in the fallback font of a machine without it).
+QSize LongestValueSize(const QFont &font, int digits);
+// Makes a value label at least that large.
+void FitValue(QLabel *label, int digits);
 
 // Moves the labels of each row of a window so that their texts stand on one baseline, whatever
 // their fonts.

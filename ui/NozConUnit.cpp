@@ -161,7 +161,7 @@ void TNozConForm::createControls()
     CalcBtn = PushButton(this, "CalcBtn", QStringLiteral("CALCULATE"), Rect(264, 432, 113, 25));
     CalcBtn->setEnabled(false);
     connect(CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
-    CloseBtn = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(616, 424, 75, 25));
+    CloseBtn = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(616, 432, 75, 25)); // level with CALCULATE, below the flow
     connect(CloseBtn, &QPushButton::clicked, this, &TNozConForm::CloseBtnClick);
     Keep(CalcBtn);
     Keep(CloseBtn);

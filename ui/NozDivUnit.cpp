@@ -101,7 +101,7 @@ void TNozDivForm::relayout()
     DPres->setAccessibleName(QStringLiteral("Downstream press."));
     QLabel *flow = label("ResM");
     flow->setFont(Font(17, false));
-    flow->resize(flow->width(), Px(24));
+    FitValue(flow, 3);
     Choke->setWordWrap(true);
     Choke->setFont(Font(17, false));
 

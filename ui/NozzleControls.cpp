@@ -39,7 +39,7 @@ QWidget *Create(QWidget *parent, const Control &s)
     const int h = s.h ? s.h : DesignPixels(QFontMetrics(font).height());
     QLabel *label = Label(parent, s.name, QString(), s.x, s.y, font, s.color, w, h);
     if (s.kind == Kind::Value) // a result of three significant digits never clips
-        label->resize(qMax(label->width(), LongestValueWidth(font, 3)), label->height());
+        FitValue(label, 3);
     DescribeValue(label, s.kind == Kind::Unit ? text + QStringLiteral(" units") : text);
     return label;
 }

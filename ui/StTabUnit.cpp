@@ -117,6 +117,7 @@ void TStTabForm::createResultRows()
         Label(this, QStringLiteral("Label%1").arg(row + 1).toLatin1().constData(), caption, 200, y,
               Font(13, true), Teal);
         m_values[row] = Label(this, r.valueName, QString(), 376, y, Font(13, true), Black, 88, 20);
+        FitValue(m_values[row], 4);
         DescribeValue(m_values[row], caption);
         m_units[row] = Label(this, r.unitName, QString(), 464, y, Font(13, true), Teal, 80, 20);
         DescribeValue(m_units[row], caption + QStringLiteral(" units"));
