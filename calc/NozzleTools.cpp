@@ -76,11 +76,12 @@ void ApplySuperheatRule(ToolResult &result, Inlet &in)
 }
 
 // False (after the fault message) when there is no flow to show.
-bool FindThroat(ToolResult &result, TStmData &store, const Inlet &in, double down, Throat &t)
+bool FindThroat(ToolResult &result, TStmData &store, const Inlet &in, double down, Throat &t,
+                TSearchPath &path)
 {
     TSatState state;
     if (NozzleThroat(store, state, in.up, in.dryness, in.superheat, down, t.pressure, t.dryness,
-                     t.volume, t.massVelocity)
+                     t.volume, t.massVelocity, &path)
         == ThroatFailed) {
         ShowMessage("Failed to get steamflow", "fault");
         result.outcome = Outcome::Failed;
@@ -93,6 +94,32 @@ void DeriveFlow(const Inlet &in, Throat &t)
 {
     t.flow = MassFlowRate(in.diameter, t.massVelocity);
     t.velocity = ThroatVelocity(t.massVelocity, t.volume);
+}
+
+// The chart of a calculation, in the units chosen.
+ChartData Chart(UnitSystem system, const TSearchPath &path, const Throat &t, double down)
+{
+    auto shown = [system](Quantity q, double si) {
+        return ToShown(q, system, si);
+    };
+    ChartData c;
+    for (const TSearchPoint &p : path.Points)
+        c.search.push_back({shown(Quantity::Pressure, p.Pressure),
+                            shown(Quantity::MassVelocity, p.MassVelocity), p.Dryness});
+    c.inlet = {shown(Quantity::Entropy, path.S0), shown(Quantity::Enthalpy, path.H0)};
+    // Isentropic to the throat, where the enthalpy has turned into the kinetic energy.
+    const double throatEnthalpy
+        = Checked::Store(static_cast<long double>(path.H0) - KineticEnergy(t.velocity));
+    c.throat = {c.inlet.entropy, shown(Quantity::Enthalpy, throatEnthalpy)};
+    c.throatPressure = shown(Quantity::Pressure, t.pressure);
+    c.throatMassVelocity = shown(Quantity::MassVelocity, t.massVelocity);
+    c.downPressure = shown(Quantity::Pressure, down);
+    c.choked = t.pressure > down;
+    c.pressureUnit = UnitText(Quantity::Pressure, system, UnitForm::Bracketed);
+    c.massVelocityUnit = UnitText(Quantity::MassVelocity, system, UnitForm::Bracketed);
+    c.enthalpyUnit = UnitText(Quantity::Enthalpy, system, UnitForm::Bracketed);
+    c.entropyUnit = UnitText(Quantity::Entropy, system, UnitForm::Bracketed);
+    return c;
 }
 
 void WriteThroat(Writer &w, const Throat &t, double mach)
@@ -134,7 +161,8 @@ ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
         TStmData store;
         result.tablePath = TablePathOf(store);
         Throat t;
-        if (!FindThroat(result, store, in, in.down, t))
+        TSearchPath path;
+        if (!FindThroat(result, store, in, in.down, t, path))
             return;
         result.choked = t.pressure > in.down;
         DeriveFlow(in, t);
@@ -142,6 +170,7 @@ ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
         const double mach = std::min(MachNumber(t.velocity, t.pressure, t.volume), 1.0);
         Writer w(result, system, separator);
         WriteThroat(w, t, mach);
+        result.chart = Chart(system, path, t, in.down);
     });
 }
 
@@ -174,7 +203,8 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         TStmData store;
         result.tablePath = TablePathOf(store);
         Throat t;
-        if (!FindThroat(result, store, in, ChokedDownPressure, t))
+        TSearchPath path;
+        if (!FindThroat(result, store, in, ChokedDownPressure, t, path))
             return;
         DeriveFlow(in, t);
         const double energy = KineticEnergy(t.velocity);
@@ -195,8 +225,9 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         WriteThroat(w, t, 1); // the throat of a convergent-divergent nozzle is always sonic
         w.Value("throat_kinetic_energy", "Throat kinetic energy", Quantity::KineticEnergy, energy);
 
+        TExitPath exitPath;
         const TExitState e = NozzleExit(store, t.pressure, t.dryness, t.velocity, t.massVelocity,
-                                        in.down, in.efficiency, in.diameter);
+                                        in.down, in.efficiency, in.diameter, &exitPath);
         w.Value("exit_volume", "Exit specific volume", Quantity::SpecificVolume, e.ExitVolume);
         w.Value("exit_dryness", "Exit dryness fraction", Quantity::Dryness, e.ExitDryness);
         w.Value("exit_mass_velocity", "Exit mass velocity", Quantity::MassVelocity,
@@ -207,5 +238,17 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         w.Value("exit_mach", "Exit Mach number", Quantity::Ratio, e.ExitMach);
         w.Value("area_ratio", "Outlet area/Throat area", Quantity::Ratio, e.AreaRatio);
         w.Value("exit_diameter", "Exit diameter", Quantity::Diameter, e.ExitDiameter);
+
+        ChartData chart = Chart(system, path, t, in.down);
+        auto state = [system](double s, double h) {
+            return ChartState{ToShown(Quantity::Entropy, system, s),
+                              ToShown(Quantity::Enthalpy, system, h)};
+        };
+        chart.throat = state(exitPath.ThroatEntropy, exitPath.ThroatEnthalpy);
+        chart.idealExit = state(exitPath.ThroatEntropy, exitPath.IdealEnthalpy);
+        chart.actualExit = state(exitPath.ExitEntropy, exitPath.ExitEnthalpy);
+        chart.efficiency = Checked::Store(in.efficiency / FractionPerPercent);
+        chart.choked = true;
+        result.chart = chart;
     });
 }

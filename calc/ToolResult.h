@@ -3,6 +3,7 @@
 // What one calculation of a tool gives its window (or the command line): every quantity the
 // window writes, in its order, as text and as a full-precision value, and how it ended.
 
+#include "ChartData.h"
 #include "units/Quantities.h"
 
 #include <optional>
@@ -32,8 +33,9 @@ struct ToolResult
     Outcome outcome = Outcome::Done;
     std::string error; // the error display's text, for Outcome::Error
     std::vector<ShownQuantity> shown;
-    std::optional<bool> choked; // the convergent nozzle's verdict
-    std::string tablePath;      // the steam table file read, absolute
+    std::optional<bool> choked;     // the convergent nozzle's verdict
+    std::string tablePath;          // the steam table file read, absolute
+    std::optional<ChartData> chart; // a nozzle calculation that found its throat
     // Corrections the window applies to its inputs.
     std::optional<std::string> dryness; // UpDf rewritten (superheated steam is dry)
     bool entryReset = false;            // the steam table returns to the choice of units

@@ -17,3 +17,5 @@ ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
 
 ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separator,
                                      const NozzleFields &fields);
+
+SaturationLine ReadSaturationLine(const std::string &tablePath, UnitSystem system);

@@ -16,7 +16,7 @@ constexpr auto Mix = SaturationMix;
 
 TExitState NozzleExit(TStmData &store, double ThroatPressure, double ThroatDryness,
                       double ThroatVelocity, double MassVelocity, double DownPressure,
-                      double Efficiency, double ThroatDiameter)
+                      double Efficiency, double ThroatDiameter, TExitPath *path)
 {
     TSatState sat;
     store.GetSatState(sat, KeyIsPressure, ThroatPressure);
@@ -39,5 +39,7 @@ TExitState NozzleExit(TStmData &store, double ThroatPressure, double ThroatDryne
     out.ExitKineticEnergy = KineticEnergy(out.ExitVelocity);
     out.ExitMach = MachNumber(out.ExitVelocity, DownPressure, out.ExitVolume);
     out.ExitDiameter = Store(Sqrt(out.AreaRatio) * ThroatDiameter);
+    if (path)
+        *path = {ht, st, his, he, Mix(sat.LiqEnt, sat.VapEnt, out.ExitDryness)};
     return out;
 }

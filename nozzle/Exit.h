@@ -14,9 +14,17 @@ struct TExitState
     double ExitDiameter = 0;
 };
 
+// The states a chart of the expansion shows (kJ/kg, kJ/kg K).
+struct TExitPath
+{
+    double ThroatEnthalpy = 0, ThroatEntropy = 0;
+    double IdealEnthalpy = 0;                 // isentropic to the exit: entropy ThroatEntropy
+    double ExitEnthalpy = 0, ExitEntropy = 0; // with the nozzle efficiency
+};
+
 // The exit of the diverging section: isentropic from the throat to DownPressure, with the
 // enthalpy drop scaled by Efficiency (a fraction). Raises the floating-point errors, e.g.
 // division by zero when DownPressure lies below the table.
 TExitState NozzleExit(TStmData &store, double ThroatPressure, double ThroatDryness,
                       double ThroatVelocity, double MassVelocity, double DownPressure,
-                      double Efficiency, double ThroatDiameter);
+                      double Efficiency, double ThroatDiameter, TExitPath *path = nullptr);

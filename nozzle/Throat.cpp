@@ -33,7 +33,8 @@ void ExpandTo(const TStmData &store, const InletRow &inlet, double H0, double S0
 
 int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double UpDryness,
                  double UpSuperheat, double DownPressure, double &ThroatPressure,
-                 double &ThroatDryness, double &ThroatVolume, double &MassVelocity)
+                 double &ThroatDryness, double &ThroatVolume, double &MassVelocity,
+                 TSearchPath *path)
 {
     ThroatPressure = ThroatDryness = ThroatVolume = MassVelocity = 0;
     if (!(UpPressure > 0))
@@ -44,6 +45,14 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
         return ThroatFailed;
     InletRow inlet;
     std::copy(store.LastRow, store.LastRow + TableCols, inlet.begin());
+    if (path) {
+        path->H0 = H0;
+        path->S0 = S0;
+    }
+    auto visit = [&] {
+        if (path)
+            path->Points.push_back({ThroatPressure, MassVelocity, ThroatDryness});
+    };
 
     double startPressure = UpPressure;
     double startMassVelocity = 0;
@@ -65,6 +74,7 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
             foundPoint = store.GetSatState(state, KeyIsPressure, ThroatPressure) == StateFound
                          || foundPoint;
             ExpandTo(store, inlet, H0, S0, ThroatDryness, ThroatVolume, MassVelocity);
+            visit();
         } while (MassVelocity > previous);
 
         startPressure = Store(static_cast<long double>(ThroatPressure) + step);

@@ -1,5 +1,6 @@
 #include "NozConUnit.h"
 
+#include "ChartUnit.h"
 #include "Design.h"
 #include "NozzleControls.h"
 #include "Pictures.h"
@@ -9,6 +10,7 @@
 #include "Services.h"
 #include "calc/Tools.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,7 +163,8 @@ void TNozConForm::createControls()
     CalcBtn = PushButton(this, "CalcBtn", QStringLiteral("CALCULATE"), Rect(264, 432, 113, 25));
     CalcBtn->setEnabled(false);
     connect(CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
-    CloseBtn = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(616, 432, 75, 25)); // level with CALCULATE, below the flow
+    CloseBtn = PushButton(this, "CloseBtn", QStringLiteral("Close"),
+                          Rect(616, 432, 75, 25)); // level with CALCULATE, below the flow
     connect(CloseBtn, &QPushButton::clicked, this, &TNozConForm::CloseBtnClick);
     Keep(CalcBtn);
     Keep(CloseBtn);
@@ -178,6 +181,15 @@ void TNozConForm::createControls()
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     m_actions = new ResultActions(this);
+    m_chartAction = new QAction(QStringLiteral("Show C&hart"), this);
+    m_chartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_chartAction->setShortcutContext(Qt::WindowShortcut);
+    m_chartAction->setToolTip(
+        QStringLiteral("The expansion and the throat search of the last calculation (Ctrl+G)"));
+    m_chartAction->setEnabled(false);
+    addAction(m_chartAction);
+    connect(m_chartAction, &QAction::triggered, this,
+            [this] { Guarded(this, [this] { ShowChart(); }); });
     // Values can be selected with the mouse, not reached with the keyboard: the tab order stays.
     for (QLabel *value : std::as_const(m_results))
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -265,6 +277,13 @@ void TNozConForm::ShowResult(const ToolResult &result)
         m_results.value(QString::fromLatin1(q.id))->setText(QString::fromStdString(q.text));
     if (result.outcome == Outcome::Done)
         KeepForCopy(result);
+    if (result.outcome == Outcome::Done && result.chart) {
+        m_lastChart = *result.chart;
+        m_lastTable = result.tablePath;
+        m_chartAction->setEnabled(true);
+        if (m_chart && m_chart->isVisible()) // the open chart follows each calculation
+            m_chart->ShowData(*m_lastChart, ReadSaturationLine(m_lastTable, system()));
+    }
     if (result.outcome == Outcome::Error)
         ShowError(this, VisibleText(result.error));
 }
@@ -292,6 +311,30 @@ void TNozConForm::KeepForCopy(const ToolResult &result)
         std::move(rows), QString::fromStdString(result.tablePath));
 }
 
+void TNozConForm::ForgetResults()
+{
+    m_actions->Clear();
+    m_lastChart.reset();
+    m_chartAction->setEnabled(false);
+}
+
+void TNozConForm::ShowChart()
+{
+    if (!m_lastChart)
+        return;
+    if (!m_chart)
+        m_chart = new TChartForm(toolName(), this);
+    m_chart->ShowData(*m_lastChart, ReadSaturationLine(m_lastTable, system()));
+    m_chart->show();
+    m_chart->raise();
+    m_chart->activateWindow();
+}
+
+TChartForm *TNozConForm::Chart() const
+{
+    return m_chart;
+}
+
 QString TNozConForm::toolName() const
 {
     return QStringLiteral("Convergent nozzle");
@@ -312,7 +355,7 @@ void TNozConForm::DescribeInputs()
 
 void TNozConForm::RadioGroup1Click()
 {
-    m_actions->Clear();
+    ForgetResults();
     ChooseUnits({"DPres", "UpPress", "UpDf", "UpSup", "ThDia", "ResTSv", "TPres", "ResTX", "ResTG",
                  "ResTQ", "ResM", "ResTMach"},
                 {ThroatUnits});

@@ -10,7 +10,9 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QAction;
 class RadioGroup;
+class TChartForm;
 class ResultActions;
 namespace Pictures {
 class View;
@@ -42,6 +44,8 @@ public:
     virtual void CalcBtnClick();
 
     void CloseBtnClick();
+    void ShowChart();          // opens the chart of the last completed calculation
+    TChartForm *Chart() const; // null until first opened
 
     int IsSI = 0;
 
@@ -68,6 +72,8 @@ protected:
     void KeepForCopy(const ToolResult &result);
     virtual QString toolName() const;
     ResultActions *m_actions = nullptr;
+    // Results and chart go when a unit change clears the window.
+    void ForgetResults();
     // Tooltips on the inputs: the quantity, its unit in the chosen system and what is accepted.
     void DescribeInputs();
 
@@ -84,5 +90,9 @@ protected:
 
 private:
     void createControls();
+    QAction *m_chartAction = nullptr;
+    TChartForm *m_chart = nullptr;
+    std::optional<ChartData> m_lastChart;
+    std::string m_lastTable;
     QHash<QString, QWidget *> m_controls;
 };

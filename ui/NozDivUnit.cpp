@@ -130,7 +130,7 @@ QString TNozDivForm::toolName() const
 
 void TNozDivForm::RadioGroup1Click()
 {
-    m_actions->Clear();
+    ForgetResults();
     ChooseUnits({"DPres", "UpPress", "UpDf",     "UpSup",  "ThDia",    "ResTSv", "TPres", "ResTX",
                  "ResTG", "ResTQ",   "ResM",     "TKE",    "ResTMach", "ResXSv", "ResXX", "ResXG",
                  "ResXQ", "XKE",     "ResXMach", "Aovera", "NozEffy",  "XDia"},

@@ -1,6 +1,7 @@
 // Shows each tool window after an example calculation and saves a picture of it, for the README
 // and for checking the layout by eye: screenshots OUTDIR [si|imperial].
 
+#include "ChartUnit.h"
 #include "Forms.h"
 #include "MainUnit.h"
 #include "NozConUnit.h"
@@ -73,10 +74,18 @@ int main(int argc, char *argv[])
     MainForm->ssmnConClick();
     Calculate(NozConForm, units, nozzle, "CalcBtn");
     Save(NozConForm, out.filePath(QStringLiteral("convergent%1.png").arg(suffix)));
+    NozConForm->ShowChart();
+    Save(NozConForm->Chart(), out.filePath(QStringLiteral("chart-convergent%1.png").arg(suffix)));
 
     MainForm->ssmnDivClick();
     Calculate(NozDivForm, units, nozzle + Fields{{"NozEffy", "90"}}, "CalcBtn");
     Save(NozDivForm, out.filePath(QStringLiteral("convergent-divergent%1.png").arg(suffix)));
+    // The chart of a superheated inlet.
+    Calculate(NozDivForm, units, nozzle + Fields{{"NozEffy", "90"}, {"UpSup", si ? "50" : "90"}},
+              "CalcBtn");
+    NozDivForm->ShowChart();
+    Save(NozDivForm->Chart(),
+         out.filePath(QStringLiteral("chart-convergent-divergent%1.png").arg(suffix)));
     DestroyForms();
     return 0;
 }
