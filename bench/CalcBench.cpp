@@ -79,6 +79,24 @@ void BM_ConvergentDivergentNozzle(benchmark::State &state)
 }
 BENCHMARK(BM_ConvergentDivergentNozzle);
 
+// What the chart needs, collected or not, on a table already loaded: arg 1 collects the points
+// the search visited and the states of the expansion.
+void BM_NozzleCalculationChartPath(benchmark::State &state)
+{
+    const auto store = std::make_unique<TStmData>();
+    const bool collect = state.range(0) != 0;
+    for (auto _ : state) {
+        TSatState sat;
+        TSearchPath search;
+        TExitPath exit;
+        double p, x, v, g;
+        NozzleThroat(*store, sat, 1.0, 1.0, 0, 0, p, x, v, g, collect ? &search : nullptr);
+        benchmark::DoNotOptimize(
+            NozzleExit(*store, p, x, g * v, g, 0.1, 0.9, 10, collect ? &exit : nullptr));
+    }
+}
+BENCHMARK(BM_NozzleCalculationChartPath)->Arg(0)->Arg(1);
+
 // calderix-calc's batch mode, CSV in and CSV out: convergent-divergent cases per second.
 void BM_BatchConvergentDivergent(benchmark::State &state)
 {

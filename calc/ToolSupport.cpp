@@ -4,7 +4,6 @@
 #include "messages/MessageService.h"
 #include "units/NumberText.h"
 
-#include <filesystem>
 
 namespace ToolSupport {
 
@@ -31,9 +30,7 @@ ShownQuantity Emptied(const char *id, const char *caption, Quantity quantity, Un
 
 std::string TablePathOf(const TStmData &store)
 {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(store.TablePath, error);
-    return error ? store.TablePath : absolute.string();
+    return store.TableFile;
 }
 
 void Stop(ToolResult &result, const char *text, const char *caption)

@@ -56,11 +56,15 @@ std::string Csv(const std::string &text)
     return out + "\"";
 }
 
-const ShownQuantity *Find(const CaseReport &c, const std::string &id)
+// The results come in the order of the ids, some perhaps missing: look on from the last found.
+const ShownQuantity *Find(const CaseReport &c, const std::string &id, std::size_t &from)
 {
-    for (const ShownQuantity &q : c.result.shown)
-        if (q.written && id == q.id)
-            return &q;
+    const auto &shown = c.result.shown;
+    for (std::size_t i = from; i < shown.size(); ++i)
+        if (shown[i].written && id == shown[i].id) {
+            from = i + 1;
+            return &shown[i];
+        }
     return nullptr;
 }
 
@@ -148,8 +152,9 @@ void WriteCsvRow(std::ostream &out, const CaseReport &c, const std::vector<std::
         out << ',' << Csv(input.second);
     out << ',' << OutcomeName(c) << ',' << Csv(ErrorText(c)) << ','
         << (c.result.choked ? (*c.result.choked ? "true" : "false") : "");
+    std::size_t from = 0;
     for (const std::string &id : resultIds) {
-        const ShownQuantity *q = Find(c, id);
+        const ShownQuantity *q = Find(c, id, from);
         out << ',' << (q ? Csv(Text(*q, digits, separator)) : "") << ','
             << (q && q->value ? Exact(*q->value) : "");
     }

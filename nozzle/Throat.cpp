@@ -48,6 +48,7 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
     if (path) {
         path->H0 = H0;
         path->S0 = S0;
+        path->Points.reserve(64); // a search of a proper table visits a few dozen points
     }
     auto visit = [&] {
         if (path)

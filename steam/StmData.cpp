@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,7 @@ TStmData::TStmData()
     if (const TStmData *pinned = Pinned().get()) {
         std::copy(&pinned->Table[0][0], &pinned->Table[0][0] + TableRows * TableCols, &Table[0][0]);
         TablePath = pinned->TablePath;
+        TableFile = pinned->TableFile;
     } else {
         LoadTable();
     }
@@ -89,6 +91,8 @@ void TStmData::LoadTable()
         std::fflush(stdout);
         EndProcess();
     }
+    std::error_code error;
+    TableFile = std::filesystem::absolute(TablePath, error).string();
     if (bytes > sizeof Table) // the whole length, to name it
         bytes = std::max(bytes, static_cast<std::size_t>(info.st_size));
     if (const std::string damage = TableDamage(Table, bytes); !damage.empty()) {
@@ -134,9 +138,16 @@ double TStmData::RowIndex(int ByPressure, double value) const
         return value;
     if (!(value > 0))
         value = PressureFloor;
+    // The first row whose pressure is at least the key (the last row when none is): the loaded
+    // table's pressures rise strictly, so halving finds the row a scan from row 0 would.
     int i = 0;
-    while (value > Table[i][ColPressure] && i < LastRowIndex)
-        ++i;
+    for (int past = LastRowIndex; i < past;) {
+        const int mid = (i + past) / 2;
+        if (value > Table[mid][ColPressure])
+            i = mid + 1;
+        else
+            past = mid;
+    }
     if (i == 0)
         return value == Table[0][ColPressure] ? 0.0 : NAN;
     const long double low = Table[i - 1][ColPressure];

@@ -58,6 +58,7 @@ public:
 
     std::FILE *DataFile = nullptr; // serves only while loading
     std::string TablePath;         // the file read, as found (see TableLocation.h)
+    std::string TableFile;         // the same, absolute
     double Table[TableRows][TableCols]; // filled by the constructor, zeros where a file lacks bytes
     double LastRow[TableCols] = {}; // the row of the latest successful lookup
 

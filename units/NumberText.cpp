@@ -3,6 +3,7 @@
 #include "arith/CalcErrors.h"
 #include "arith/CheckedMath.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -89,15 +90,18 @@ std::string FormatGeneral(double value, int digits, std::string_view separator)
     if (value == 0)
         return "0";
 
-    // |v| = 0.D x 10^E with 18 significant digits in D.
+    // |v| = 0.D x 10^E with 18 significant digits in D, correctly rounded (as printf's %.17e,
+    // at a fraction of its cost).
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.17Le", std::fabs(static_cast<long double>(value)));
+    const char *end
+        = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17)
+              .ptr;
     std::string d;
     const char *p = buf;
     for (; *p != 'e'; ++p)
         if (IsDigit(*p))
             d += *p;
-    int e = std::atoi(p + 1) + 1;
+    int e = std::atoi(std::string(p + 1, end).c_str()) + 1;
 
     if (static_cast<int>(d.size()) > digits) {
         const bool roundUp = d[digits] >= '5';
