@@ -33,8 +33,9 @@ QString Unit(const std::string &bracketed)
 }
 
 // The quantity and its unit under an axis, ticks that read, and the range of what it shows (or
-// of the box given); an axis of quantities that cannot be negative starts at zero.
-void Axes(QChart *chart, const QString &x, const QString &y, QRectF box = {})
+// of the box given); a mass velocity, which cannot be negative, starts at zero.
+void Axes(QChart *chart, const QString &x, const QString &y, QRectF box = {},
+          bool yFromZero = false)
 {
     auto *axisX = new QValueAxis;
     auto *axisY = new QValueAxis;
@@ -66,8 +67,8 @@ void Axes(QChart *chart, const QString &x, const QString &y, QRectF box = {})
     if (x0 > x1)
         return;
     const double mx = (x1 - x0) * 0.05 + 1e-9, my = (y1 - y0) * 0.05 + 1e-9;
-    axisX->setRange(x0 >= 0 && box.isNull() ? 0 : x0 - mx, x1 + mx);
-    axisY->setRange(y0 >= 0 && box.isNull() ? 0 : y0 - my, y1 + my);
+    axisX->setRange(x0 - mx, x1 + mx);
+    axisY->setRange(yFromZero ? 0 : y0 - my, y1 + my);
     axisX->applyNiceNumbers();
     axisY->applyNiceNumbers();
 }
@@ -248,7 +249,7 @@ void TChartForm::fillMassVelocity(const ChartData &data)
                      {QPointF(data.downPressure, 0), QPointF(data.downPressure, top)});
     for (QAbstractSeries *series : chart->series())
         HoverTips(static_cast<QXYSeries *>(series), p, g);
-    Axes(chart, p, g);
+    Axes(chart, p, g, {}, true);
     QChart *old = m_massVelocity->chart();
     m_massVelocity->setChart(chart);
     delete old;
