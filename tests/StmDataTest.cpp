@@ -243,12 +243,16 @@ TEST(SoundTable, CriticalRowMayHaveLiquidEqualToVapour)
     EXPECT_TRUE(recorder.messages.empty());
 }
 
-// A FIFO in the table's place: opening must not wait for a writer (CTest's timeout catches a
-// hang), and it is a table that cannot be opened.
-TEST(NotARegularFile, FifoIsATableThatCannotBeOpened)
+// No table to read: nothing there, or a FIFO in its place (opening one must not wait for a
+// writer; CTest's timeout catches a hang). Both are a table that cannot be opened.
+class UnreadableTable : public testing::TestWithParam<bool>
+{};
+
+TEST_P(UnreadableTable, ShowsMessageAndEndsWithStatusOne)
 {
     ScopedTableDir dir;
-    ASSERT_EQ(::mkfifo("BINPSTM.BIN", 0600), 0);
+    if (GetParam())
+        ASSERT_EQ(::mkfifo("BINPSTM.BIN", 0600), 0);
     EXPECT_EXIT(
         {
             SetMessageService([](const std::string &text, const std::string &caption) {
@@ -260,19 +264,8 @@ TEST(NotARegularFile, FifoIsATableThatCannotBeOpened)
         "\\[Message\\|Failed to open steam file, 'binpstm.bin'.Looked in: [^]]+\\]");
 }
 
-TEST(MissingFile, ShowsMessageAndEndsWithStatusOne)
-{
-    ScopedTableDir dir; // holds no table
-    EXPECT_EXIT(
-        {
-            SetMessageService([](const std::string &text, const std::string &caption) {
-                std::fprintf(stderr, "[%s|%s]", caption.c_str(), text.c_str());
-            });
-            TStmData store;
-        },
-        testing::ExitedWithCode(1),
-        "\\[Message\\|Failed to open steam file, 'binpstm.bin'.Looked in: [^]]+\\]");
-}
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableTable, testing::Values(false, true),
+                         [](const auto &info) { return info.param ? "fifo" : "missing"; });
 
 class RealTable : public testing::Test
 {

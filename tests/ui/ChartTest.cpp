@@ -56,15 +56,10 @@ class ChartTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FormsFixture> m_forms;
+    std::unique_ptr<ToolWindowsFixture> m_forms;
 
 private slots:
-    void init()
-    {
-        m_forms = std::make_unique<FormsFixture>();
-        MainForm->ssmnConClick();
-        MainForm->ssmnDivClick();
-    }
+    void init() { m_forms = std::make_unique<ToolWindowsFixture>(); }
     void cleanup() { m_forms.reset(); }
 
     void seriesAreTheCoreNumbers_data()

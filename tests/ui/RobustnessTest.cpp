@@ -134,16 +134,10 @@ class RobustnessTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<FormsFixture> m_forms;
+    std::unique_ptr<ToolWindowsFixture> m_forms;
 
 private slots:
-    void init()
-    {
-        m_forms = std::make_unique<FormsFixture>();
-        MainForm->smnStTabClick();
-        MainForm->ssmnConClick();
-        MainForm->ssmnDivClick();
-    }
+    void init() { m_forms = std::make_unique<ToolWindowsFixture>(); }
     void cleanup() { m_forms.reset(); }
 
     void damagedTables_data()

@@ -43,6 +43,18 @@ public:
     UiRecorder rec;
 };
 
+// The same, with the three tool windows opened from the launcher, as a user has them.
+class ToolWindowsFixture : public FormsFixture
+{
+public:
+    ToolWindowsFixture()
+    {
+        MainForm->smnStTabClick();
+        MainForm->ssmnConClick();
+        MainForm->ssmnDivClick();
+    }
+};
+
 inline QLabel *LabelOf(QWidget *form, const char *name)
 {
     auto *label = form->findChild<QLabel *>(QString::fromLatin1(name));
