@@ -3,7 +3,6 @@
 #include "arith/CalcErrors.h"
 #include "units/NumberText.h"
 
-#include <charconv>
 #include <iomanip>
 
 namespace {
@@ -15,14 +14,6 @@ std::string Text(const ShownQuantity &q, int digits, const std::string &separato
     if (q.quantity == Quantity::Dryness && *q.value > 1)
         return "1";
     return FormatGeneral(*q.value, digits, separator);
-}
-
-// The shortest text that reads back as the same double.
-std::string Exact(double value)
-{
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
 }
 
 std::string Json(const std::string &text)
@@ -156,7 +147,7 @@ void WriteCsvRow(std::ostream &out, const CaseReport &c, const std::vector<std::
     for (const std::string &id : resultIds) {
         const ShownQuantity *q = Find(c, id, from);
         out << ',' << (q ? Csv(Text(*q, digits, separator)) : "") << ','
-            << (q && q->value ? Exact(*q->value) : "");
+            << (q && q->value ? ExactText(*q->value) : "");
     }
     out << '\n';
 }
@@ -182,7 +173,7 @@ void WriteJson(std::ostream &out, const CaseReport &c, int digits, const std::st
             continue;
         out << (first ? "" : ",") << "{\"id\":" << Json(q.id) << ",\"caption\":" << Json(q.caption)
             << ",\"unit\":" << Json(q.unit) << ",\"text\":" << Json(Text(q, digits, separator))
-            << ",\"value\":" << (q.value ? Exact(*q.value) : "null") << '}';
+            << ",\"value\":" << (q.value ? ExactText(*q.value) : "null") << '}';
         first = false;
     }
     out << "]}\n";

@@ -2,6 +2,7 @@
 
 #include "Services.h"
 #include "messages/MessageService.h"
+#include "units/NumberText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,8 +14,6 @@
 #include <QSaveFile>
 #include <QWidget>
 
-#include <charconv>
-
 namespace {
 
 QString Csv(const QString &text)
@@ -25,14 +24,6 @@ QString Csv(const QString &text)
     QString quoted = text;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-// The shortest text that reads back as the same double.
-QString Exact(double value)
-{
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return QString::fromLatin1(buffer, end - buffer);
 }
 
 } // namespace
@@ -103,7 +94,8 @@ bool ResultActions::SaveTo(const QString &path) const
         csv += Csv(m_title) + QStringLiteral(",,,\n");
         for (const ResultRow &row : m_rows)
             csv += Csv(row.caption) + QLatin1Char(',') + Csv(row.text) + QLatin1Char(',')
-                   + Csv(row.unit) + QLatin1Char(',') + (row.value ? Exact(*row.value) : QString())
+                   + Csv(row.unit) + QLatin1Char(',')
+                   + (row.value ? QString::fromStdString(ExactText(*row.value)) : QString())
                    + QLatin1Char('\n');
         csv += QStringLiteral("Steam table file,") + Csv(m_tablePath) + QStringLiteral(",,\n");
         file.write(csv.toUtf8());
@@ -128,14 +120,13 @@ void ResultActions::Save() const
 
 bool ResultActions::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-        auto *key = static_cast<QKeyEvent *>(event);
+    // An input claims Ctrl+C for itself; with nothing selected there, the window's action has it.
+    if (event->type() == QEvent::ShortcutOverride) {
         auto *edit = qobject_cast<QLineEdit *>(watched);
-        if (edit && key->matches(QKeySequence::Copy) && !edit->hasSelectedText()) {
-            if (event->type() == QEvent::ShortcutOverride) {
-                event->ignore(); // let the window's action have it
-                return true;
-            }
+        if (edit && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)
+            && !edit->hasSelectedText()) {
+            event->ignore();
+            return true;
         }
     }
     return QObject::eventFilter(watched, event);

@@ -148,6 +148,13 @@ std::string FormatGeneral(double value, int digits, std::string_view separator)
     return out;
 }
 
+std::string ExactText(double value)
+{
+    char buffer[32];
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return std::string(static_cast<const char *>(buffer), end);
+}
+
 std::string DrynessText(double x, std::string_view separator)
 {
     return x > 1 ? "1" : FormatGeneral(x, 3, separator);

@@ -18,5 +18,8 @@ double ParseNumber(std::string_view text, std::string_view separator = ".");
 // digits: 1 to 18 significant digits.
 std::string FormatGeneral(double value, int digits, std::string_view separator = ".");
 
+// The shortest text that reads back as the same double ("." as separator), for files.
+std::string ExactText(double value);
+
 // "1" for a dryness above 1, else three significant digits.
 std::string DrynessText(double x, std::string_view separator = ".");
