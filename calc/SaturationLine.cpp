@@ -2,32 +2,21 @@
 
 #include "arith/CalcErrors.h"
 #include "steam/StmData.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "steam/TableLocation.h"
 
 #include <cmath>
-#include <cstring>
 
 SaturationLine ReadSaturationLine(const std::string &tablePath, UnitSystem system)
 {
     SaturationLine line;
-    // As the store opens it: never blocking, regular files only. No soundness check here: a
-    // chart of a damaged table shows what is there.
-    const int fd = ::open(tablePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return line;
-    struct stat info = {};
+    // Opened as the store opens it, but not checked: a chart of a damaged table shows what is
+    // there.
     double table[TableRows][TableCols] = {};
     std::size_t bytes = 0;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        auto *buffer = reinterpret_cast<char *>(table);
-        for (ssize_t n;
-             bytes < sizeof table && (n = ::read(fd, buffer + bytes, sizeof table - bytes)) > 0;)
-            bytes += static_cast<std::size_t>(n);
+    if (std::FILE *file = OpenTableFile(tablePath)) {
+        bytes = std::fread(table, 1, sizeof table, file);
+        std::fclose(file);
     }
-    ::close(fd);
     auto add = [system](std::vector<ChartState> &branch, double s, double h) {
         if (!std::isfinite(s) || !std::isfinite(h))
             return;

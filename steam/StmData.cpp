@@ -5,10 +5,6 @@
 #include "arith/CheckedMath.h"
 #include "messages/MessageService.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -63,18 +59,10 @@ int TStmData::Live()
 
 void TStmData::LoadTable()
 {
-    // Without blocking: a FIFO or a device in the table's place must not hang the window. Only a
-    // regular file can hold the table.
     TablePath = FindTable().string();
-    const int fd
-        = TablePath.empty() ? -1 : ::open(TablePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    struct stat info = {};
-    DataFile = fd < 0 ? nullptr : ::fdopen(fd, "rb");
-    if (!DataFile || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        if (DataFile)
-            std::fclose(DataFile);
-        else if (fd >= 0)
-            ::close(fd);
+    std::size_t fileSize = 0;
+    DataFile = OpenTableFile(TablePath, &fileSize);
+    if (!DataFile) {
         ShowMessage("Failed to open steam file, 'binpstm.bin'\nLooked in: " + SearchedFolders(),
                     "Message");
         EndProcess();
@@ -94,7 +82,7 @@ void TStmData::LoadTable()
     std::error_code error;
     TableFile = std::filesystem::absolute(TablePath, error).string();
     if (bytes > sizeof Table) // the whole length, to name it
-        bytes = std::max(bytes, static_cast<std::size_t>(info.st_size));
+        bytes = std::max(bytes, fileSize);
     if (const std::string damage = TableDamage(Table, bytes); !damage.empty()) {
         ShowMessage("The steam table file " + TablePath + " is damaged: " + damage + ".",
                     "Message");

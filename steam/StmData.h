@@ -56,11 +56,11 @@ public:
     // Stores alive now: every calculation releases its own, so outside one this is 0.
     static int Live();
 
-    std::FILE *DataFile = nullptr; // serves only while loading
-    std::string TablePath;         // the file read, as found (see TableLocation.h)
-    std::string TableFile;         // the same, absolute
+    std::FILE *DataFile = nullptr;      // serves only while loading
+    std::string TablePath;              // the file read, as found (see TableLocation.h)
+    std::string TableFile;              // the same, absolute
     double Table[TableRows][TableCols]; // filled by the constructor, zeros where a file lacks bytes
-    double LastRow[TableCols] = {}; // the row of the latest successful lookup
+    double LastRow[TableCols] = {};     // the row of the latest successful lookup
 
 private:
     static std::unique_ptr<TStmData> &Pinned();

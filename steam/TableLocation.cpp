@@ -1,5 +1,9 @@
 #include "TableLocation.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -52,6 +56,24 @@ fs::path FindTable()
             return folder == "." ? fs::path(TableFileName) : folder / TableFileName;
     }
     return {};
+}
+
+std::FILE *OpenTableFile(const std::string &path, std::size_t *size)
+{
+    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat info = {};
+    std::FILE *file = nullptr;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+        file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        return nullptr;
+    }
+    if (size)
+        *size = static_cast<std::size_t>(info.st_size);
+    return file;
 }
 
 std::string SearchedFolders()

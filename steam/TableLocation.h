@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,6 +19,11 @@ std::filesystem::path FindTable();
 
 // A table file named by the user (the command line's --table), used instead of the search.
 void SetTableFile(const std::filesystem::path &file);
+
+// Opens a table file for reading without ever blocking: a FIFO or a device in the table's place
+// must not hang the window. Only a regular file can hold the table; anything else gives null.
+// size, when given, receives the file's length.
+std::FILE *OpenTableFile(const std::string &path, std::size_t *size = nullptr);
 
 // The folders, absolute and without repeats, for telling the user where we looked.
 std::string SearchedFolders();

@@ -251,8 +251,9 @@ class UnreadableTable : public testing::TestWithParam<bool>
 TEST_P(UnreadableTable, ShowsMessageAndEndsWithStatusOne)
 {
     ScopedTableDir dir;
-    if (GetParam())
+    if (GetParam()) {
         ASSERT_EQ(::mkfifo("BINPSTM.BIN", 0600), 0);
+    }
     EXPECT_EXIT(
         {
             SetMessageService([](const std::string &text, const std::string &caption) {

@@ -106,6 +106,19 @@ QList<QPointF> StatePoints(const std::vector<ChartState> &states)
     return points;
 }
 
+// The states of the expansion, named as the chart's legend and the table show them.
+QList<std::pair<QString, ChartState>> NamedStates(const ChartData &data)
+{
+    QList<std::pair<QString, ChartState>> states{{QStringLiteral("Inlet"), data.inlet},
+                                                 {QStringLiteral("Throat"), data.throat}};
+    if (data.idealExit)
+        states.append({QStringLiteral("Exit, isentropic"), *data.idealExit});
+    if (data.actualExit)
+        states.append({QStringLiteral("Exit, efficiency %1 %").arg(data.efficiency, 0, 'g', 3),
+                       *data.actualExit});
+    return states;
+}
+
 QPointF Point(const ChartState &s)
 {
     return QPointF(s.entropy, s.enthalpy);
@@ -186,15 +199,8 @@ void TChartForm::fillMollier(const ChartData &data, const SaturationLine &line)
     if (data.actualExit)
         Add<QLineSeries>(chart, QStringLiteral("Actual expansion"),
                          {Point(data.throat), Point(*data.actualExit)});
-    QList<std::pair<QString, ChartState>> states{{QStringLiteral("Inlet"), data.inlet},
-                                                 {QStringLiteral("Throat"), data.throat}};
-    if (data.idealExit)
-        states.append({QStringLiteral("Exit, isentropic"), *data.idealExit});
-    if (data.actualExit)
-        states.append({QStringLiteral("Exit, efficiency %1 %").arg(data.efficiency, 0, 'g', 3),
-                       *data.actualExit});
     QRectF box;
-    for (const auto &[name, state] : states) {
+    for (const auto &[name, state] : NamedStates(data)) {
         auto *point = Add<QScatterSeries>(chart, name, {Point(state)});
         point->setMarkerSize(11);
         // The two exits lie close together: the legend names the isentropic one.
@@ -279,13 +285,7 @@ void TChartForm::fillTable(const ChartData &data)
     for (const ChartSearchPoint &p : data.search)
         m_model->appendRow({name(QStringLiteral("Search point %1").arg(++k)), number(p.pressure),
                             number(p.massVelocity), number(p.dryness), name({}), name({})});
-    QList<std::pair<QString, ChartState>> states{{QStringLiteral("Inlet"), data.inlet},
-                                                 {QStringLiteral("Throat"), data.throat}};
-    if (data.idealExit)
-        states.append({QStringLiteral("Exit, isentropic"), *data.idealExit});
-    if (data.actualExit)
-        states.append({QStringLiteral("Exit, actual"), *data.actualExit});
-    for (const auto &[label, state] : states)
+    for (const auto &[label, state] : NamedStates(data))
         m_model->appendRow({name(label), name({}), name({}), name({}), number(state.entropy),
                             number(state.enthalpy)});
 }
