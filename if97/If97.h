@@ -1,0 +1,110 @@
+#pragma once
+
+// IAPWS-IF97 (the 2007 revised release) for water and steam, with the IAPWS 2008 viscosity in
+// its industrial form. Units are the formulation's own: MPa, K, m3/kg, kg/m3, kJ/kg, kJ/kg K,
+// m/s, 1/MPa, Pa s. Every entry point either returns a state inside IF97's range or throws
+// If97::RangeError naming the limit it crossed; no NaN or infinity leaves this room.
+
+#include "arith/CalcErrors.h"
+
+#include <optional>
+
+namespace If97 {
+
+class RangeError : public CalcError
+{
+public:
+    using CalcError::CalcError;
+};
+
+enum class Region { R1 = 1, R2 = 2, R3 = 3, R4 = 4, R5 = 5 };
+
+enum class Phase {
+    CompressedLiquid,
+    SuperheatedSteam,
+    WetSteam,
+    SaturatedLiquid,
+    SaturatedSteam,
+    SupercriticalFluid,
+};
+
+// The phase as the Steam Properties tool names it ("Compressed liquid", ...).
+const char *PhaseText(Phase phase);
+
+// A single-phase state (or one saturated phase) with every property the tools show.
+struct Properties
+{
+    double p = 0;      // MPa
+    double T = 0;      // K
+    double v = 0;      // m3/kg
+    double rho = 0;    // kg/m3
+    double u = 0;      // kJ/kg
+    double h = 0;      // kJ/kg
+    double s = 0;      // kJ/kg K
+    double cp = 0;     // kJ/kg K
+    double cv = 0;     // kJ/kg K
+    double w = 0;      // m/s
+    double kappaT = 0; // isothermal compressibility -(1/v)(dv/dp)_T, 1/MPa
+};
+
+// A state of any phase. For a wet state the two-phase mixture's v, u, h, s are linear in the
+// dryness; cp, cv, w, kappaT and the viscosity are not defined and stay empty.
+struct State
+{
+    Phase phase = Phase::CompressedLiquid;
+    Region region = Region::R1;
+    double p = 0;   // MPa
+    double T = 0;   // K
+    double v = 0;   // m3/kg
+    double rho = 0; // kg/m3
+    double u = 0;   // kJ/kg
+    double h = 0;   // kJ/kg
+    double s = 0;   // kJ/kg K
+    std::optional<double> Tsat;      // K, below the critical pressure
+    std::optional<double> x;         // dryness, for wet and saturated states
+    std::optional<double> cp;        // kJ/kg K
+    std::optional<double> cv;        // kJ/kg K
+    std::optional<double> w;         // m/s
+    std::optional<double> kappaT;    // 1/MPa
+    std::optional<double> viscosity; // Pa s
+};
+
+// Constants of the formulation.
+inline constexpr double R = 0.461526;       // kJ/kg K
+inline constexpr double Tc = 647.096;       // K
+inline constexpr double pc = 22.064;        // MPa
+inline constexpr double rhoc = 322.0;       // kg/m3
+inline constexpr double Tt = 273.15;        // K, the lower limit of the range (0 deg C)
+inline constexpr double pTriple = 611.212677e-6; // MPa
+
+// Region 4: the saturation line, from 273.15 K to the critical point.
+double SaturationPressure(double T);    // MPa
+double SaturationTemperature(double p); // K
+
+// The boundary between regions 2 and 3.
+double B23Pressure(double T);    // MPa
+double B23Temperature(double p); // K
+
+// Saturated liquid and saturated vapour at T (273.15 K to Tc), solved on the forward equation of
+// their region (region 3 above 623.15 K) at the saturation pressure.
+Properties SaturatedLiquid(double T);
+Properties SaturatedVapour(double T);
+
+// Single-phase properties at (p, T) in the region that holds it; on the saturation line itself,
+// the phase of region 1 (liquid) below the critical temperature.
+Properties PropertiesPT(double p, double T);
+
+// The region holding (p, T), off the saturation line.
+Region RegionPT(double p, double T);
+
+// The states of the Steam Properties tool.
+State StatePT(double p, double T);
+State StatePH(double p, double h);
+State StatePS(double p, double s);
+State StatePX(double p, double x);
+State StateTX(double T, double x);
+
+// IAPWS 2008, industrial form (no critical enhancement), Pa s.
+double Viscosity(double rho, double T);
+
+} // namespace If97
