@@ -13,16 +13,15 @@ NAMES = ("liquid volume", "vapour volume", "liquid enthalpy", "vapour enthalpy",
 
 
 def main(argv):
-    from iapws import IAPWS97
+    from region3_saturation import saturated
     path = argv[1] if len(argv) > 1 else "data/BINPSTM.BIN"
     data = open(path, "rb").read()
     rows = [struct.unpack_from("<7d", data, 56 * k) for k in range(375)]
     worst = {}
     for k in range(373):  # the last bracket ends at the critical state, not at 374 degC
         t = k + 0.5
-        liq = IAPWS97(T=t + 273.15, x=0)
-        vap = IAPWS97(T=t + 273.15, x=1)
-        exact = (liq.v, vap.v, liq.h, vap.h, liq.s, vap.s, liq.P)
+        liq, vap = saturated(t + 273.15)
+        exact = (liq["v"], vap["v"], liq["h"], vap["h"], liq["s"], vap["s"], liq["P"])
         for j, name in enumerate(NAMES):
             interpolated = (rows[k][j] + rows[k + 1][j]) / 2
             if exact[j] == 0:

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the saturated-steam table BINPSTM.BIN from IAPWS-IF97.
 
-Rows 0..373 are saturated liquid and vapour at k degC (k + 273.15 K). IF97's
+Rows 0..373 are saturated liquid and vapour at k degC (k + 273.15 K); from row 351 on,
+their densities are solved on region 3's forward equation (region3_saturation.py). IF97's
 saturation line ends at 373.946 degC, so row 374 carries the critical state.
 
 Usage:
@@ -17,12 +18,10 @@ CRITICAL_ROW = (1.0 / 322.0, 1.0 / 322.0, 2087.5, 2087.5, 4.412, 4.412, 22.064)
 
 
 def rows():
-    from iapws import IAPWS97
+    from region3_saturation import saturated
     for k in range(ROWS - 1):
-        t = k + 273.15
-        liq = IAPWS97(T=t, x=0)
-        vap = IAPWS97(T=t, x=1)
-        yield (liq.v, vap.v, liq.h, vap.h, liq.s, vap.s, liq.P)
+        liq, vap = saturated(k + 273.15)
+        yield (liq["v"], vap["v"], liq["h"], vap["h"], liq["s"], vap["s"], liq["P"])
     yield CRITICAL_ROW
 
 
