@@ -4,6 +4,7 @@
 // system and the decimal separator of the user. Messages go through the message service as the
 // calculation makes them; errors end up in the result, never as exceptions.
 
+#include "KnownPairs.h"
 #include "ToolResult.h"
 
 #include <string_view>
@@ -17,5 +18,9 @@ ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
 
 ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separator,
                                      const NozzleFields &fields);
+
+// A state of water or steam from IAPWS-IF97, fixed by two known values.
+ToolResult SteamProperties(UnitSystem system, KnownPair pair, std::string_view separator,
+                           std::string_view first, std::string_view second);
 
 SaturationLine ReadSaturationLine(const std::string &tablePath, UnitSystem system);

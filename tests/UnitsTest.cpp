@@ -22,6 +22,10 @@ TEST(Conversions, WorkedValues)
     EXPECT_DOUBLE_EQ(ToShown(Quantity::MassFlow, UnitSystem::Imperial, 1), 2.204 * 3600);
     EXPECT_DOUBLE_EQ(ToShown(Quantity::MassVelocity, UnitSystem::Imperial, 1000),
                      0.001422 * 1000 * 3600);
+    // A density is the reciprocal of a volume; 1 Pa s is 10^6 micro-Pa s, in lb/ft h per second.
+    EXPECT_DOUBLE_EQ(ToShown(Quantity::Density, UnitSystem::Imperial, 16.02), 1);
+    EXPECT_NEAR(ToShown(Quantity::Viscosity, UnitSystem::Imperial, 1e6), 2.204 / 3.281 * 3600,
+                1e-12 * 2418);
 }
 
 TEST(Conversions, RoundTrips)
@@ -82,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         QuantityCase{Quantity::MassFlow, "kg/s", "lb/hr", "(kg/s)", "(lb/hr)"},
         QuantityCase{Quantity::KineticEnergy, "kJ/kg", "Btu/lb", "(kJ/kg)", "(Btu/lb)"},
         QuantityCase{Quantity::Dryness, "", "", "", ""},
-        QuantityCase{Quantity::Ratio, "", "", "", ""}),
+        QuantityCase{Quantity::Ratio, "", "", "", ""},
+        QuantityCase{Quantity::Density, "kg/cu.m", "lb/cu.ft", "(kg/cu.m)", "(lb/cu.ft)"},
+        QuantityCase{Quantity::Viscosity, "micro-Pa s", "lb/ft h", "(micro-Pa s)", "(lb/ft h)"},
+        QuantityCase{Quantity::Phase, "", "", "", ""}),
     [](const auto &info) {
         std::string name = info.param.siBracketed[0] ? info.param.siBracketed : "none";
         std::string out;

@@ -7,3 +7,4 @@ TNozConForm *NozConForm = nullptr;
 TRefForm *RefForm = nullptr;
 TAboutForm *AboutForm = nullptr;
 TNozDivForm *NozDivForm = nullptr;
+TPropForm *PropForm = nullptr;

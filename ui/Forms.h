@@ -1,6 +1,6 @@
 #pragma once
 
-// The seven windows, created once at start-up (StartUp.h) and alive until the program ends.
+// The eight windows, created once at start-up (StartUp.h) and alive until the program ends.
 
 class TMainForm;
 class TStTabForm;
@@ -9,6 +9,7 @@ class TNozConForm;
 class TRefForm;
 class TAboutForm;
 class TNozDivForm;
+class TPropForm;
 
 extern TMainForm *MainForm;
 extern TStTabForm *StTabForm;
@@ -17,3 +18,4 @@ extern TNozConForm *NozConForm;
 extern TRefForm *RefForm;
 extern TAboutForm *AboutForm;
 extern TNozDivForm *NozDivForm;
+extern TPropForm *PropForm;

@@ -7,6 +7,7 @@
 #include "NozDivUnit.h"
 #include "Pictures.h"
 #include "PipeUnit.h"
+#include "PropUnit.h"
 #include "RefUnit.h"
 #include "ScreenFit.h"
 #include "StTabUnit.h"
@@ -43,14 +44,14 @@ TMainForm::TMainForm()
     createMenu();
 
     auto *client = new QWidget(this);
-    client->setFixedSize(Px(379), Px(217));
+    client->setFixedSize(Px(467), Px(217));
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     auto *bevel = new QFrame(client);
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    bevel->setGeometry(0, 0, Px(379), Px(2));
+    bevel->setGeometry(0, 0, Px(467), Px(2));
 
     Label(client, "Label1", QStringLiteral("Calderix"), 48, 16, Font(40, false, DisplayFamily),
           Green);
@@ -72,6 +73,7 @@ void TMainForm::createMenu()
     QMenu *options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnOptions"));
     item(options, "smnStTab", QStringLiteral("&Steam Tables"), &TMainForm::smnStTabClick);
+    item(options, "smnProp", QStringLiteral("Steam P&roperties"), &TMainForm::smnPropClick);
     QMenu *nozzle = options->addMenu(QStringLiteral("&Nozzle Flow"));
     nozzle->setObjectName(QStringLiteral("smnNoz"));
     nozzle->menuAction()->setObjectName(QStringLiteral("smnNoz"));
@@ -104,6 +106,8 @@ void TMainForm::createButtons(QWidget *client)
          QStringLiteral("Convergent-Divergent Nozzle"), &TMainForm::ssmnDivClick},
         {"SpeedButton3", 288, Pictures::PipeButton(), QStringLiteral("Pipe Flow"),
          &TMainForm::smnPipeClick},
+        {"SpeedButton4", 376, Pictures::SteamPropertiesButton(), QStringLiteral("Steam Properties"),
+         &TMainForm::smnPropClick},
     };
     for (const PictureButton &b : buttons) {
         auto *button = new QPushButton(client);
@@ -119,7 +123,7 @@ void TMainForm::createButtons(QWidget *client)
     m_exitBtn = new QPushButton(QStringLiteral("Exit"), client);
     m_exitBtn->setObjectName(QStringLiteral("ExitBtn"));
     m_exitBtn->setFont(Font(13, false, DisplayFamily));
-    m_exitBtn->setGeometry(Rect(280, 176, 75, 25));
+    m_exitBtn->setGeometry(Rect(368, 176, 75, 25));
     m_exitBtn->setAutoDefault(true); // Enter presses it, as the space bar does
     connect(m_exitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
     setFocusProxy(m_exitBtn);
@@ -134,6 +138,11 @@ void TMainForm::showEvent(QShowEvent *event)
 void TMainForm::smnStTabClick()
 {
     OpenModeless(StTabForm);
+}
+
+void TMainForm::smnPropClick()
+{
+    OpenModeless(PropForm);
 }
 
 void TMainForm::ssmnConClick()

@@ -4,7 +4,7 @@
 
 class QPushButton;
 
-// The launcher: a menu and four picture buttons that open the tools.
+// The launcher: a menu and five picture buttons that open the tools.
 class TMainForm : public QMainWindow
 {
     Q_OBJECT
@@ -13,6 +13,7 @@ public:
     TMainForm();
 
     void smnStTabClick();
+    void smnPropClick();
     void ssmnConClick();
     void ssmnDivClick();
     void smnPipeClick();

@@ -214,6 +214,26 @@ QIcon PipeButton()
     return picture;
 }
 
+// A thermometer beside a pressure gauge: a state fixed by two values.
+QIcon SteamPropertiesButton()
+{
+    static const QIcon picture = Picture(60, 60, [](QPainter &p) {
+        Text(p, QRectF(0, 0, 60, 14), QStringLiteral("Steam"), 11);
+        Text(p, QRectF(0, 46, 60, 14), QStringLiteral("Properties"), 10);
+        p.setPen(QPen(Black, 1));
+        p.setBrush(White);
+        p.drawRoundedRect(QRectF(9, 15, 7, 22), 3, 3);
+        p.setBrush(Red);
+        p.drawEllipse(QRectF(7, 33, 11, 11));
+        p.drawRect(QRectF(11, 24, 3, 11));
+        p.setBrush(Aqua);
+        p.drawEllipse(QRectF(25, 17, 26, 26));
+        p.setPen(QPen(Black, 1.5));
+        p.drawLine(QPointF(38, 30), QPointF(45, 22));
+    });
+    return picture;
+}
+
 QIcon ReferencesIcon()
 {
     static const QIcon picture = Picture(32, 32, [](QPainter &p) {

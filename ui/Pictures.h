@@ -14,6 +14,7 @@ QIcon SteamTables();
 QIcon ConvergentNozzleButton();
 QIcon DivergentNozzleButton();
 QIcon PipeButton();
+QIcon SteamPropertiesButton();
 QIcon ReferencesIcon();
 QIcon ConvergentSection(); // 200 x 200 design pixels
 QIcon DivergentSection();  // 500 x 200 design pixels

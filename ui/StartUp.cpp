@@ -11,6 +11,7 @@
 #include "NozDivUnit.h"
 #include "Pictures.h"
 #include "PipeUnit.h"
+#include "PropUnit.h"
 #include "RefUnit.h"
 #include "Services.h"
 #include "StTabUnit.h"
@@ -49,10 +50,12 @@ void CreateForms()
     RefForm = new TRefForm;
     AboutForm = new TAboutForm;
     NozDivForm = new TNozDivForm;
+    PropForm = new TPropForm;
 }
 
 void DestroyForms()
 {
+    delete PropForm;
     delete NozDivForm;
     delete AboutForm;
     delete RefForm;
@@ -67,6 +70,7 @@ void DestroyForms()
     RefForm = nullptr;
     AboutForm = nullptr;
     NozDivForm = nullptr;
+    PropForm = nullptr;
 }
 
 int RunCalderix()

@@ -37,6 +37,11 @@ const Row Rows[] = {
     {Quantity::KineticEnergy, "kJ/kg", "Btu/lb", "(kJ/kg)", "(Btu/lb)", EnergyFactor},
     {Quantity::Dryness, "", "", "", ""},
     {Quantity::Ratio, "", "", "", ""},
+    {Quantity::Density, "kg/cu.m", "lb/cu.ft", "(kg/cu.m)", "(lb/cu.ft)", 1 / VolumeFactor},
+    // micro-Pa s to Pa s, kg to lb, per metre to per foot, per second to per hour.
+    {Quantity::Viscosity, "micro-Pa s", "lb/ft h", "(micro-Pa s)", "(lb/ft h)",
+     PoundsPerKg / (VelocityFactor * MicroPerUnit), SecondsPerHour},
+    {Quantity::Phase, "", "", "", ""},
 };
 
 const Row &RowOf(Quantity quantity)
@@ -46,7 +51,7 @@ const Row &RowOf(Quantity quantity)
 
 } // namespace
 
-static_assert(std::size(Rows) == static_cast<int>(Quantity::Ratio) + 1, "one row per quantity");
+static_assert(std::size(Rows) == static_cast<int>(Quantity::Phase) + 1, "one row per quantity");
 
 std::string UnitText(Quantity quantity, UnitSystem system, UnitForm form)
 {

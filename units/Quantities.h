@@ -21,6 +21,9 @@ enum class Quantity {
     KineticEnergy,  // kJ/kg | Btu/lb
     Dryness,        // a fraction, never converted
     Ratio,          // a plain number, never converted
+    Density,        // kg/m3 | lb/ft3
+    Viscosity,      // micro-Pa s | lb/ft h
+    Phase,          // a word, such as "Wet steam"; no value
 };
 
 // The steam table labels its units bare ("MPascal"), the nozzle windows in brackets ("(MPa)").

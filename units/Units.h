@@ -18,6 +18,8 @@ inline constexpr double MassVelocityFactor = 0.001422; // lb/s sq.in per kg/s sq
 inline constexpr double JoulesPerKilojoule = 1000;
 inline constexpr double PascalsPerMPa = 1000000;
 inline constexpr long double MetresPerMm = 0.001L;
+inline constexpr double ZeroCelsius = 273.15; // K
+inline constexpr long double MicroPerUnit = 1e6L;
 
 double PsigToMPa(double p);
 double MPaToPsig(double p);

@@ -2,6 +2,7 @@
 #include "NozConUnit.h"
 #include "NozDivUnit.h"
 #include "PipeUnit.h"
+#include "PropUnit.h"
 #include "RefUnit.h"
 #include "StTabUnit.h"
 #include "UiSupport.h"
@@ -32,6 +33,11 @@ const ValueLabels AllValueLabels[] = {
      3,
      {"ResTSv", "TPres", "ResTX", "ResTG", "ResTQ", "ResM", "TKE", "ResTMach", "ResXSv", "ResXX",
       "ResXG", "ResXQ", "XKE", "ResXMach", "Aovera", "XDia"}},
+    {"PropForm",
+     6,
+     {"Res_pressure", "Res_temperature", "Res_saturation_temperature", "Res_dryness", "Res_volume",
+      "Res_density", "Res_enthalpy", "Res_internal_energy", "Res_entropy", "Res_cp", "Res_cv",
+      "Res_speed_of_sound", "Res_viscosity"}},
 };
 
 QWidget *Form(const char *name)
@@ -40,6 +46,8 @@ QWidget *Form(const char *name)
         return StTabForm;
     if (qstrcmp(name, "NozConForm") == 0)
         return NozConForm;
+    if (qstrcmp(name, "PropForm") == 0)
+        return PropForm;
     return NozDivForm;
 }
 
@@ -105,15 +113,13 @@ private slots:
         QVERIFY(problems.isEmpty());
     }
 
-    // Both items of every radio group show whole: neither squeezed nor cut by the frame.
+    // Every item of every radio group shows whole: neither squeezed nor cut by the frame.
     void radioItemsShowWhole()
     {
-        for (QWidget *form : {static_cast<QWidget *>(StTabForm), static_cast<QWidget *>(NozConForm),
-                              static_cast<QWidget *>(NozDivForm)}) {
+        for (QWidget *form : QList<QWidget *>{StTabForm, NozConForm, NozDivForm, PropForm}) {
             form->show();
             for (RadioGroup *group : form->findChildren<RadioGroup *>()) {
-                for (int i = 0; i < 2; ++i) {
-                    QRadioButton *item = group->Item(i);
+                for (QRadioButton *item : group->findChildren<QRadioButton *>()) {
                     const QString where
                         = form->objectName() + QLatin1Char(' ') + item->objectName();
                     QVERIFY2(item->height() >= item->sizeHint().height(), qPrintable(where));
@@ -129,7 +135,7 @@ private slots:
     void windowsFitTheScreen()
     {
         for (QWidget *form : QList<QWidget *>{MainForm, StTabForm, PipeForm, NozConForm, RefForm,
-                                              AboutForm, NozDivForm}) {
+                                              AboutForm, NozDivForm, PropForm}) {
             form->show();
             QVERIFY(QTest::qWaitForWindowExposed(form));
             const QRect area = form->screen()->availableGeometry();

@@ -3,6 +3,7 @@
 #include "NozDivUnit.h"
 #include "Pictures.h"
 #include "PipeUnit.h"
+#include "PropUnit.h"
 #include "RefUnit.h"
 #include "StTabUnit.h"
 #include "StartUp.h"
@@ -27,7 +28,8 @@ QWidget *FormNamed(const QString &name)
     const QHash<QString, QWidget *> forms = {{"StTabForm", StTabForm},
                                              {"NozConForm", NozConForm},
                                              {"NozDivForm", NozDivForm},
-                                             {"PipeForm", PipeForm}};
+                                             {"PipeForm", PipeForm},
+                                             {"PropForm", PropForm}};
     return forms.value(name);
 }
 
@@ -132,6 +134,10 @@ private slots:
                                   << "PipeForm";
         QTest::newRow("buttonPipe") << "SpeedButton3"
                                     << "PipeForm";
+        QTest::newRow("menuProperties") << "smnProp"
+                                        << "PropForm";
+        QTest::newRow("buttonProperties") << "SpeedButton4"
+                                          << "PropForm";
     }
 
     void opensModeless()
@@ -163,6 +169,7 @@ private slots:
         QTest::newRow("altOS") << QList<int>{Qt::Key_O, Qt::Key_S} << "StTabForm";
         QTest::newRow("altOND") << QList<int>{Qt::Key_O, Qt::Key_N, Qt::Key_D} << "NozDivForm";
         QTest::newRow("altHR") << QList<int>{Qt::Key_H, Qt::Key_R} << "RefForm";
+        QTest::newRow("altOR") << QList<int>{Qt::Key_O, Qt::Key_R} << "PropForm";
     }
 
     void mnemonicsOpenWindows()
@@ -205,7 +212,8 @@ private slots:
 
     void pictureButtonsTakeNoFocus()
     {
-        for (const char *name : {"StmTabBtn", "SpeedButton1", "SpeedButton2", "SpeedButton3"}) {
+        for (const char *name :
+             {"StmTabBtn", "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"}) {
             auto *button = MainForm->findChild<QPushButton *>(QString::fromLatin1(name));
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
             QVERIFY(button->text().isEmpty());
@@ -241,6 +249,7 @@ private slots:
     void menuTexts()
     {
         const QList<QPair<QString, QString>> items = {{"smnStTab", "&Steam Tables"},
+                                                      {"smnProp", "Steam P&roperties"},
                                                       {"ssmnCon", "&Convergent"},
                                                       {"ssmnDiv", "Convergent-&Divergent"},
                                                       {"smnPipe", "&Pipe Flow"},

@@ -6,6 +6,7 @@
 #include "MainUnit.h"
 #include "NozConUnit.h"
 #include "NozDivUnit.h"
+#include "PropUnit.h"
 #include "RadioGroup.h"
 #include "Services.h"
 #include "StTabUnit.h"
@@ -86,6 +87,15 @@ int main(int argc, char *argv[])
     NozDivForm->ShowChart();
     Save(NozDivForm->Chart(),
          out.filePath(QStringLiteral("chart-convergent-divergent%1.png").arg(suffix)));
+
+    MainForm->smnPropClick();
+    PropForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup1"))->Item(units)->click();
+    PropForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup2"))->Item(0)->click();
+    Calculate(PropForm, units,
+              si ? Fields{{"Value1", "1"}, {"Value2", "300"}}
+                 : Fields{{"Value1", "130"}, {"Value2", "600"}},
+              "CalcBtn");
+    Save(PropForm, out.filePath(QStringLiteral("steam-properties%1.png").arg(suffix)));
     DestroyForms();
     return 0;
 }

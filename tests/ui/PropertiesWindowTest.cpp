@@ -1,0 +1,146 @@
+#include "PropUnit.h"
+#include "UiSupport.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const char *const Ids[] = {"phase",           "pressure", "temperature", "saturation_temperature",
+                           "dryness",         "volume",   "density",     "enthalpy",
+                           "internal_energy", "entropy",  "cp",          "cv",
+                           "speed_of_sound",  "viscosity"};
+
+QStringList Values()
+{
+    QStringList texts;
+    for (const char *id : Ids)
+        texts << Text(PropForm, (QByteArray("Res_") + id).constData());
+    return texts;
+}
+
+QAction *CopyAction()
+{
+    for (QAction *action : PropForm->actions())
+        if (action->shortcut() == QKeySequence::Copy)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+class PropertiesWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FormsFixture> m_forms;
+
+    void calculate(int units, int pair, const QString &first, const QString &second)
+    {
+        Choose(PropForm, "RadioGroup1", units);
+        Choose(PropForm, "RadioGroup2", pair);
+        QTest::keyClicks(EditOf(PropForm, "Value1"), first);
+        QTest::keyClicks(EditOf(PropForm, "Value2"), second);
+        ButtonOf(PropForm, "CalcBtn")->click();
+    }
+
+private slots:
+    void init()
+    {
+        m_forms = std::make_unique<FormsFixture>();
+        MainForm->smnPropClick();
+    }
+    void cleanup() { m_forms.reset(); }
+
+    void showsEveryProperty_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("pair");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("inputUnits");
+        QTest::newRow("superheatedSi")
+            << 1 << 0 << "1"
+            << "300" << QStringList{"Superheated steam", "1",       "300",     "179.886", "-",
+                                    "0.257979",          "3.87628", "3051.7",  "2793.72", "7.12471",
+                                    "2.14083",           "1.60814", "578.514", "20.2055"}
+            << QStringList{"(MPa)", "(deg.C)"};
+        QTest::newRow("wetImperialHasNoHeatCapacities")
+            << 0 << 4 << "212"
+            << "0.5"
+            << QStringList{"Wet steam", "0.0056068", "212",     "212", "0.5", "13.4", "0.0746271",
+                           "665.2",     "628.731",   "1.03428", "-",   "-",   "-",    "-"}
+            << QStringList{"(deg.F)", ""};
+    }
+
+    void showsEveryProperty()
+    {
+        QFETCH(int, units);
+        QFETCH(int, pair);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, inputUnits);
+        calculate(units, pair, first, second);
+        QCOMPARE(m_forms->rec.errors, QStringList());
+        QCOMPARE(Values(), values);
+        QCOMPARE((QStringList{Text(PropForm, "Units1"), Text(PropForm, "Units2")}), inputUnits);
+        QVERIFY(CopyAction()->isEnabled());
+    }
+
+    // A failed calculation leaves no number of the one before it on screen, nor to copy.
+    void anErrorClearsTheResults()
+    {
+        calculate(1, 0, QStringLiteral("1"), QStringLiteral("300"));
+        QCOMPARE(Text(PropForm, "Res_phase"), QStringLiteral("Superheated steam"));
+        EditOf(PropForm, "Value1")->setText(QStringLiteral("101"));
+        ButtonOf(PropForm, "CalcBtn")->click();
+        QCOMPARE(m_forms->rec.errors.size(), 1);
+        QVERIFY(m_forms->rec.errors.front().contains(QStringLiteral("100 MPa")));
+        QCOMPARE(Values(), QStringList(std::size(Ids), QString()));
+        QVERIFY(!CopyAction()->isEnabled());
+    }
+
+    // Choosing the pair by any means (here as a screen reader does, without a click) names the
+    // fields and opens them; a new pair empties what they held.
+    void choosingAPairNamesTheFields()
+    {
+        Choose(PropForm, "RadioGroup1", 1);
+        auto *pairs = PropForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup2"));
+        QVERIFY(pairs->isEnabled());
+        QVERIFY(!EditOf(PropForm, "Value1")->isEnabled());
+        pairs->Item(1)->setChecked(true);
+        QVERIFY(EditOf(PropForm, "Value1")->isEnabled());
+        QCOMPARE(Text(PropForm, "Caption2"), QStringLiteral("Specific enthalpy"));
+        QCOMPARE(Text(PropForm, "Units2"), QStringLiteral("(kJ/kg)"));
+        QCOMPARE(EditOf(PropForm, "Value2")->accessibleName(), QStringLiteral("Specific enthalpy"));
+        EditOf(PropForm, "Value2")->setText(QStringLiteral("2000"));
+        pairs->Item(3)->setChecked(true);
+        QCOMPARE(Text(PropForm, "Caption2"), QStringLiteral("Dryness fraction"));
+        QCOMPARE(Text(PropForm, "Value2"), QString());
+    }
+
+    // The keyboard alone: Enter moves from field to field, then presses CALCULATE.
+    void enterMovesOnThenCalculates()
+    {
+        PropForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(PropForm));
+        Choose(PropForm, "RadioGroup1", 1);
+        Choose(PropForm, "RadioGroup2", 3);
+        EditOf(PropForm, "Value1")->setFocus();
+        QTest::keyClicks(PropForm->focusWidget(), QStringLiteral("1"));
+        QTest::keyClick(PropForm->focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(PropForm->focusWidget(), QStringLiteral("1"));
+        QTest::keyClick(PropForm->focusWidget(), Qt::Key_Return);
+        QCOMPARE(PropForm->focusWidget(), ButtonOf(PropForm, "CalcBtn"));
+        QTest::keyClick(PropForm->focusWidget(), Qt::Key_Return);
+        QCOMPARE(Text(PropForm, "Res_phase"), QStringLiteral("Saturated steam"));
+    }
+};
+
+QTEST_MAIN(PropertiesWindowTest)
+#include "PropertiesWindowTest.moc"
