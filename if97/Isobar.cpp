@@ -1,0 +1,180 @@
+// Single-phase states on an isobar from h or s: the isobar is cut into stretches, one region
+// (and one branch of region 3) each, and T is solved on the stretch whose values hold the target.
+
+#include "if97/States.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace If97::Detail {
+namespace {
+
+constexpr double ValueTolerance = 1e-13; // relative to the target, or to 1 kJ/kg (K) near 0
+constexpr double StepTolerance = 4 * std::numeric_limits<double>::epsilon();
+constexpr int MaxIterations = 100;
+constexpr int MaxStretches = 5;
+
+struct Stretch
+{
+    Region region;
+    Branch branch; // region 3's branch below Tc
+    double Tlo;
+    double Thi;
+};
+
+struct Isobar
+{
+    std::array<Stretch, MaxStretches> stretches{};
+    int count = 0;
+    int firstVapour = 0; // the first stretch above the saturation line, where there is one
+    void Add(Region region, Branch branch, double Tlo, double Thi)
+    {
+        stretches[count++] = {.region = region, .branch = branch, .Tlo = Tlo, .Thi = Thi};
+    }
+};
+
+Isobar Stretches(double p)
+{
+    Isobar line;
+    if (p < pTriple) {
+        line.Add(Region::R2, Branch::Vapour, Tt, T25);
+    } else if (p < pc) {
+        const double Ts = SaturationTemperatureOf(p);
+        if (Ts <= T13) {
+            line.Add(Region::R1, Branch::Liquid, Tt, Ts);
+            line.firstVapour = line.count;
+            line.Add(Region::R2, Branch::Vapour, Ts, T25);
+        } else {
+            const double TB23 = std::max(B23TemperatureOf(p), Ts);
+            line.Add(Region::R1, Branch::Liquid, Tt, T13);
+            line.Add(Region::R3, Branch::Liquid, T13, Ts);
+            line.firstVapour = line.count;
+            line.Add(Region::R3, Branch::Vapour, Ts, TB23);
+            line.Add(Region::R2, Branch::Vapour, TB23, T25);
+        }
+    } else {
+        const double TB23 = B23TemperatureOf(p);
+        line.Add(Region::R1, Branch::Liquid, Tt, T13);
+        line.Add(Region::R3, Branch::Liquid, T13, TB23);
+        line.Add(Region::R2, Branch::Vapour, TB23, T25);
+    }
+    if (p <= p5Max)
+        line.Add(Region::R5, Branch::Vapour, T25, TMax);
+    return line;
+}
+
+Branch BranchAt(const Stretch &stretch, double T)
+{
+    return T >= Tc ? Branch::AboveCritical : stretch.branch;
+}
+
+// rhoGuess carries region 3's last density from one temperature to the next.
+Properties At(const Stretch &stretch, double p, double T, double &rhoGuess)
+{
+    switch (stretch.region) {
+    case Region::R1:
+        return Region1(p, T);
+    case Region::R3: {
+        rhoGuess = Region3Density(p, T, BranchAt(stretch, T), rhoGuess);
+        Properties props = Region3(rhoGuess, T);
+        props.p = p;
+        return props;
+    }
+    case Region::R5:
+        return Region5(p, T);
+    default:
+        return Region2(p, T);
+    }
+}
+
+double Value(const Properties &props, Target target)
+{
+    return target == Target::Enthalpy ? props.h : props.s;
+}
+
+double Slope(const Properties &props, Target target)
+{
+    return target == Target::Enthalpy ? props.cp : props.cp / props.T;
+}
+
+Located Found(const Properties &props, const Stretch &stretch)
+{
+    const bool liquid
+        = stretch.region == Region::R1
+          || (stretch.region == Region::R3 && BranchAt(stretch, props.T) == Branch::Liquid);
+    return {.props = props, .region = stretch.region, .liquidSide = liquid};
+}
+
+// Bracketed Newton in T: value rises with T along an isobar (cp > 0).
+Located SolveInStretch(const Stretch &stretch, double p, double value, Target target,
+                       const Properties &low, const Properties &high, double rhoGuess)
+{
+    double lo = stretch.Tlo;
+    double hi = stretch.Thi;
+    const double tolerance = ValueTolerance * std::max(std::abs(value), 1.0);
+    double T
+        = lo
+          + (value - Value(low, target)) / (Value(high, target) - Value(low, target)) * (hi - lo);
+    Properties props = low;
+    for (int k = 0; k < MaxIterations; ++k) {
+        props = At(stretch, p, T, rhoGuess);
+        const double f = Value(props, target) - value;
+        if (std::abs(f) <= tolerance)
+            break;
+        (f > 0 ? hi : lo) = T;
+        const double slope = Slope(props, target);
+        double next = T - f / slope;
+        if (!(slope > 0) || !(next > lo && next < hi))
+            next = 0.5 * (lo + hi);
+        if (hi - lo <= StepTolerance * T)
+            break;
+        T = next;
+    }
+    return Found(props, stretch);
+}
+
+[[noreturn]] void Unreachable(double p, Target target, bool above)
+{
+    const char *name = target == Target::Enthalpy ? "Enthalpy" : "Entropy";
+    if (!above)
+        throw RangeError(std::string(name)
+                         + " below its value at 273.15 K, the lower limit of IAPWS-IF97");
+    if (p <= p5Max)
+        throw RangeError(std::string(name)
+                         + " above its value at 2273.15 K, the upper limit of IAPWS-IF97");
+    throw RangeError(std::string(name)
+                     + " above its value at 1073.15 K, the upper limit of IAPWS-IF97 above 50 MPa");
+}
+
+} // namespace
+
+Located SolveOnIsobar(double p, double value, Target target, const SaturatedPair *saturated)
+{
+    const Isobar line = Stretches(p);
+    // Above the dome the liquid stretches need no look; their ends are the saturated phases.
+    const bool vapourSide = saturated && value > Value(saturated->vapour, target);
+    for (int k = vapourSide ? line.firstVapour : 0; k < line.count; ++k) {
+        const Stretch &stretch = line.stretches[k];
+        const bool endsAtLiquid = saturated && k + 1 == line.firstVapour;
+        const bool startsAtVapour = saturated && k == line.firstVapour;
+        double rhoGuess = 0;
+        const Properties low
+            = startsAtVapour ? saturated->vapour : At(stretch, p, stretch.Tlo, rhoGuess);
+        if (value < Value(low, target)) {
+            if (k == 0)
+                Unreachable(p, target, false);
+            // Between two regions' ends, which meet only to the formulation's own tolerance.
+            return Found(low, stretch);
+        }
+        const Properties high
+            = endsAtLiquid ? saturated->liquid : At(stretch, p, stretch.Thi, rhoGuess);
+        if (value <= Value(high, target))
+            return SolveInStretch(stretch, p, value, target, low, high, rhoGuess);
+    }
+    Unreachable(p, target, true);
+}
+
+} // namespace If97::Detail

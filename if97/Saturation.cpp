@@ -1,0 +1,129 @@
+// States on the saturation line: saturated phases and wet steam.
+
+#include "if97/Range.h"
+#include "if97/States.h"
+
+namespace If97::Detail {
+namespace {
+
+// Region 3's phases meet p at their densities; the state keeps the pressure it was given.
+Properties Region3At(double p, double T, Branch branch)
+{
+    Properties props = Region3(Region3Density(p, T, branch), T);
+    props.p = p;
+    return props;
+}
+
+double Mix(double liquid, double vapour, double x)
+{
+    return liquid + x * (vapour - liquid);
+}
+
+void CheckTemperatureOnLine(double T)
+{
+    CheckFinite(T, "Temperature");
+    if (T < Tt)
+        throw RangeError("Temperature below 273.15 K, the lower limit of IAPWS-IF97");
+    if (T > Tc)
+        throw RangeError("Temperature above 647.096 K, the critical temperature");
+}
+
+void CheckPressureOnLine(double p)
+{
+    CheckFinite(p, "Pressure");
+    if (p < pTriple)
+        throw RangeError("Pressure below 611.213 Pa, the saturation pressure at 273.15 K");
+    if (p > pc)
+        throw RangeError("Pressure above 22.064 MPa, the critical pressure");
+}
+
+} // namespace
+
+SaturatedPair SaturatedPhases(double p, double T)
+{
+    if (T <= T13)
+        return {.liquid = Region1(p, T), .vapour = Region2(p, T)};
+    if (T < Tc)
+        return {.liquid = Region3At(p, T, Branch::Liquid),
+                .vapour = Region3At(p, T, Branch::Vapour)};
+    const Properties critical = Region3At(p, T, Branch::AboveCritical);
+    return {.liquid = critical, .vapour = critical};
+}
+
+State OnSaturationLine(const SaturatedPair &phases, double p, double T, double x)
+{
+    const std::optional<double> Tsat = p < pc ? std::optional<double>(T) : std::nullopt;
+    if (x == 0 || x == 1) {
+        const Properties &phase = Finite(x == 0 ? phases.liquid : phases.vapour);
+        return {.phase = x == 0 ? Phase::SaturatedLiquid : Phase::SaturatedSteam,
+                .region = Region::R4,
+                .p = p,
+                .T = T,
+                .v = phase.v,
+                .rho = phase.rho,
+                .u = phase.u,
+                .h = phase.h,
+                .s = phase.s,
+                .Tsat = Tsat,
+                .x = x,
+                .cp = phase.cp,
+                .cv = phase.cv,
+                .w = phase.w,
+                .kappaT = phase.kappaT,
+                .viscosity = Viscosity(phase.rho, T)};
+    }
+    const Properties &f = phases.liquid;
+    const Properties &g = phases.vapour;
+    const double v = Mix(f.v, g.v, x);
+    return {.phase = Phase::WetSteam,
+            .region = Region::R4,
+            .p = p,
+            .T = T,
+            .v = v,
+            .rho = 1 / v,
+            .u = Mix(f.u, g.u, x),
+            .h = Mix(f.h, g.h, x),
+            .s = Mix(f.s, g.s, x),
+            .Tsat = Tsat,
+            .x = x,
+            // A mixture has no single heat capacity, sound speed or viscosity.
+            .cp = std::nullopt,
+            .cv = std::nullopt,
+            .w = std::nullopt,
+            .kappaT = std::nullopt,
+            .viscosity = std::nullopt};
+}
+
+} // namespace If97::Detail
+
+namespace If97 {
+
+Properties SaturatedLiquid(double T)
+{
+    Detail::CheckTemperatureOnLine(T);
+    return Detail::SaturatedPhases(Detail::SaturationPressureOf(T), T).liquid;
+}
+
+Properties SaturatedVapour(double T)
+{
+    Detail::CheckTemperatureOnLine(T);
+    return Detail::SaturatedPhases(Detail::SaturationPressureOf(T), T).vapour;
+}
+
+State StatePX(double p, double x)
+{
+    Detail::CheckPressureOnLine(p);
+    Detail::CheckDryness(x);
+    const double T = Detail::SaturationTemperatureOf(p);
+    return Detail::OnSaturationLine(Detail::SaturatedPhases(p, T), p, T, x);
+}
+
+State StateTX(double T, double x)
+{
+    Detail::CheckTemperatureOnLine(T);
+    Detail::CheckDryness(x);
+    const double p = Detail::SaturationPressureOf(T);
+    return Detail::OnSaturationLine(Detail::SaturatedPhases(p, T), p, T, x);
+}
+
+} // namespace If97
