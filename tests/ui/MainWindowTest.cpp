@@ -168,8 +168,8 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::newRow("altOS") << QList<int>{Qt::Key_O, Qt::Key_S} << "StTabForm";
         QTest::newRow("altOND") << QList<int>{Qt::Key_O, Qt::Key_N, Qt::Key_D} << "NozDivForm";
-        QTest::newRow("altHR") << QList<int>{Qt::Key_H, Qt::Key_R} << "RefForm";
         QTest::newRow("altOR") << QList<int>{Qt::Key_O, Qt::Key_R} << "PropForm";
+        QTest::newRow("altHR") << QList<int>{Qt::Key_H, Qt::Key_R} << "RefForm";
     }
 
     void mnemonicsOpenWindows()
