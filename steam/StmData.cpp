@@ -1,5 +1,6 @@
 #include "StmData.h"
 
+#include "TableEnvelope.h"
 #include "TableLocation.h"
 #include "arith/CalcErrors.h"
 #include "arith/CheckedMath.h"
@@ -115,7 +116,7 @@ std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t
                 return names[j] + std::string(" is not below ") + names[j + 1] + at(k);
         }
     }
-    return {};
+    return EnvelopeDamage(table);
 }
 
 // The fractional row index, which is also the saturation temperature in degC; NaN when the key

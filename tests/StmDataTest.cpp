@@ -31,7 +31,7 @@ class LookupOnFixture : public testing::Test
 protected:
     LookupOnFixture() { dir.WriteRows(rows); }
     ScopedTableDir dir;
-    std::vector<TableRow> rows = LinearRows();
+    std::vector<TableRow> rows = ReadRealTableRows();
     MessageRecorder recorder;
 };
 
@@ -39,8 +39,7 @@ struct FoundCase
 {
     const char *name;
     int byPressure;
-    double key;
-    double expectedTemp;
+    double at; // the fractional row, which is the temperature; a pressure key lies there
     // Only the name: gtest would otherwise print the padding bytes too.
     friend void PrintTo(const FoundCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -55,29 +54,30 @@ TEST_P(LookupFound, InterpolatesRows)
     TStmData store;
     TSatState out;
     const FoundCase &c = GetParam();
-    EXPECT_EQ(store.GetSatState(out, c.byPressure, c.key), 0);
-    const int r = static_cast<int>(c.expectedTemp);
-    const double f = c.expectedTemp - r;
+    const int r = static_cast<int>(c.at);
+    const double f = c.at - r;
     TableRow mid;
     for (int j = 0; j < TableCols; ++j)
         mid[j] = rows[r][j] + f * (rows[r + 1][j] - rows[r][j]);
-    ExpectState(out, RowState(mid, c.expectedTemp), RelTight);
-    EXPECT_EQ(out.Temp, c.expectedTemp);
+    EXPECT_EQ(store.GetSatState(out, c.byPressure, c.byPressure ? mid[ColPressure] : c.at), 0);
+    ExpectState(out, RowState(mid, c.at), RelTight);
+    if (c.byPressure)
+        EXPECT_NEAR(out.Temp, c.at, RelTight * (1 + c.at));
+    else
+        EXPECT_EQ(out.Temp, c.at);
     EXPECT_TRUE(std::equal(mid.begin(), mid.end(), store.LastRow, [](double a, double b) {
         return std::abs(a - b) <= RelTight * std::abs(a);
     }));
     EXPECT_TRUE(recorder.messages.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LookupFound,
-                         testing::Values(FoundCase{"temperatureZero", 0, 0, 0},
-                                         FoundCase{"temperatureHundred", 0, 100, 100},
-                                         FoundCase{"temperatureNearTop", 0, 373.999, 373.999},
-                                         FoundCase{"pressureOfRow150", 1, 151, 150},
-                                         FoundCase{"pressureHalfway", 1, 21.5, 20.5},
-                                         FoundCase{"pressureOfRowZero", 1, 1, 0},
-                                         FoundCase{"pressureOfRow373", 1, 374, 373}),
-                         [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, LookupFound,
+    testing::Values(FoundCase{"temperatureZero", 0, 0}, FoundCase{"temperatureHundred", 0, 100},
+                    FoundCase{"temperatureNearTop", 0, 373.999},
+                    FoundCase{"pressureOfRow150", 1, 150}, FoundCase{"pressureHalfway", 1, 20.5},
+                    FoundCase{"pressureOfRowZero", 1, 0}, FoundCase{"pressureOfRow373", 1, 373}),
+    [](const auto &info) { return info.param.name; });
 
 struct MissCase
 {
@@ -113,21 +113,22 @@ INSTANTIATE_TEST_SUITE_P(Table, LookupOutOfRange,
                                          MissCase{"temperatureAbove", 0, 374.5},
                                          MissCase{"temperatureBelow", 0, -0.5},
                                          MissCase{"temperatureNotANumber", 0, NAN},
-                                         MissCase{"pressureBelowRowZero", 1, 0.5},
-                                         MissCase{"pressureOfLastRow", 1, 375},
+                                         MissCase{"pressureBelowRowZero", 1, 0.0005},
+                                         MissCase{"pressureOfLastRow", 1, 22.064},
                                          MissCase{"pressureAboveTable", 1, 1000}),
                          [](const auto &info) { return info.param.name; });
 
 TEST_F(LookupOnFixture, PressureOfZeroOrBelowIsTheFloorSilently)
 {
-    rows[0][ColPressure] = 0.0005; // below the floor, as water at 0 degC
-    dir.WriteRows(rows);
     TStmData store;
+    // The floor lies above water's at 0 degC, between the rows of 1 and 2 degC.
+    const double p1 = rows[1][ColPressure], p2 = rows[2][ColPressure];
+    ASSERT_TRUE(p1 < PressureFloor && PressureFloor < p2);
     for (double p : {0.0, -3.0}) {
         TSatState out;
         EXPECT_EQ(store.GetSatState(out, 1, p), 0);
         EXPECT_DOUBLE_EQ(out.Pressure, PressureFloor);
-        EXPECT_NEAR(out.Temp, (0.0007 - 0.0005) / (2 - 0.0005), 1e-15);
+        EXPECT_NEAR(out.Temp, 1 + (PressureFloor - p1) / (p2 - p1), 1e-15);
     }
     EXPECT_TRUE(recorder.messages.empty());
 }
@@ -143,11 +144,12 @@ TEST_F(LookupOnFixture, EachStoreReadsTheFileAfresh)
 {
     TSatState first, second;
     TStmData().GetSatState(first, 0, 10);
-    rows[10][ColLiqEnh] = 999;
+    const double before = rows[10][ColLiqEnh];
+    rows[10][ColLiqEnh] += 1; // still steam
     dir.WriteRows(rows);
     TStmData().GetSatState(second, 0, 10);
-    EXPECT_EQ(first.LiqEnh, 40);
-    EXPECT_EQ(second.LiqEnh, 999);
+    EXPECT_EQ(first.LiqEnh, before);
+    EXPECT_EQ(second.LiqEnh, before + 1);
 }
 
 // Each damaged file is named in one message and stops the calculation; no store is left.
@@ -227,20 +229,72 @@ INSTANTIATE_TEST_SUITE_P(
                    [] { return RealWith(374, ColPressure, ReadRealTableRow(373)[ColPressure]); },
                    "pressure does not rise in row 374"},
         DamageCase{"liquidEnthalpyAboveVapour", [] { return RealWith(50, ColLiqEnh, 5000); },
-                   "liquid enthalpy is not below vapour enthalpy in row 50"}),
+                   "liquid enthalpy is not below vapour enthalpy in row 50"},
+        // Ordered, finite, and still no steam: each value must lie near IAPWS-IF97.
+        DamageCase{"orderedButLinear", [] { return Bytes(LinearRows()); },
+                   "vapour volume is not that of steam in row 0 (IAPWS-IF97 gives about 206.1)"},
+        DamageCase{"hugeVolumesInOrder",
+                   [] {
+                       std::string bytes = RealWith(120, ColLiqVol, 5e307);
+                       const double vapour = 1e308;
+                       std::memcpy(bytes.data() + (120 * TableCols + ColVapVol) * sizeof(double),
+                                   &vapour, sizeof vapour);
+                       return bytes;
+                   },
+                   "liquid volume is not that of steam in row 120 (IAPWS-IF97 gives about "
+                   "0.00106)"},
+        DamageCase{"denormalVolume", [] { return RealWith(40, ColLiqVol, 4.941e-324); },
+                   "liquid volume is not that of steam in row 40 (IAPWS-IF97 gives about "
+                   "0.001008)"},
+        DamageCase{"negativeVolume", [] { return RealWith(200, ColLiqVol, -0.001157); },
+                   "liquid volume is not that of steam in row 200 (IAPWS-IF97 gives about "
+                   "0.001157)"},
+        DamageCase{"pressuresTimesTen",
+                   [] {
+                       std::vector<TableRow> rows = ReadRealTableRows();
+                       for (TableRow &row : rows)
+                           row[ColPressure] *= 10;
+                       return Bytes(rows);
+                   },
+                   "pressure is not that of steam in row 0 (IAPWS-IF97 gives about 0.0006112)"},
+        DamageCase{"pressureOf1e300AtTheTop", [] { return RealWith(374, ColPressure, 1e300); },
+                   "pressure is not that of steam in row 374 (IAPWS-IF97 gives about 22.06)"},
+        DamageCase{"liquidEnthalpyHalved",
+                   [] {
+                       std::vector<TableRow> rows = ReadRealTableRows();
+                       for (TableRow &row : rows)
+                           row[ColLiqEnh] /= 2;
+                       return Bytes(rows);
+                   },
+                   "liquid enthalpy is not that of steam in row 1 (IAPWS-IF97 gives about "
+                   "4.177)"}),
     [](const auto &info) { return info.param.name; });
 
 TEST(SoundTable, CriticalRowMayHaveLiquidEqualToVapour)
 {
     ScopedTableDir dir;
-    std::vector<TableRow> rows = LinearRows();
-    rows[374][ColVapVol] = rows[374][ColLiqVol];
-    rows[374][ColVapEnh] = rows[374][ColLiqEnh];
-    rows[374][ColVapEnt] = rows[374][ColLiqEnt];
+    std::vector<TableRow> rows = ReadRealTableRows();
+    ASSERT_EQ(rows[374][ColVapVol], rows[374][ColLiqVol]);
     dir.WriteRows(rows);
     MessageRecorder recorder;
     TStmData store;
     EXPECT_TRUE(recorder.messages.empty());
+}
+
+// Tables that differ from the shipped one as published tables do pass: every value a share off.
+TEST(SoundTable, AScaledTablePasses)
+{
+    for (double scale : {1.01, 0.99}) {
+        ScopedTableDir dir;
+        std::vector<TableRow> rows = ReadRealTableRows();
+        for (TableRow &row : rows)
+            for (double &value : row)
+                value *= scale;
+        dir.WriteRows(rows);
+        MessageRecorder recorder;
+        TStmData store;
+        EXPECT_TRUE(recorder.messages.empty()) << scale;
+    }
 }
 
 // No table to read: nothing there, or a FIFO in its place (opening one must not wait for a

@@ -109,8 +109,16 @@ inline TableRow ReadRealTableRow(int k)
     return row;
 }
 
-// A linear table: row k has pressure 1 + k (MPa) and values that are simple in k, so that
-// interpolated results can be worked by hand.
+inline std::vector<TableRow> ReadRealTableRows()
+{
+    const std::string bytes = ReadRealTable();
+    std::vector<TableRow> rows(TableRows);
+    std::memcpy(rows.data(), bytes.data(), bytes.size());
+    return rows;
+}
+
+// A linear table: row k has pressure 1 + k (MPa) and values that are simple in k. Ordered, but
+// no steam table: a load refuses it.
 inline std::vector<TableRow> LinearRows()
 {
     std::vector<TableRow> rows(TableRows);

@@ -1,0 +1,76 @@
+#include "TableEnvelope.h"
+
+#include "if97/If97.h"
+#include "units/NumberText.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Published saturated-steam tables of the last fifty years lie well inside these; near the
+// critical point they differ most, and the last row stands in for the critical state.
+constexpr int LooseFromRow = 361;
+constexpr double TightShare = 0.03;
+constexpr double LooseShare = 0.15;
+// Where a value is near zero (the liquid at 0 deg C) a share of it means nothing.
+constexpr double EnthalpySlack = 1.0;  // kJ/kg
+constexpr double EntropySlack = 0.005; // kJ/kg K
+constexpr double KelvinAtRowZero = 273.15;
+
+using Row = std::array<double, TableCols>;
+
+Row ReferenceRow(int k)
+{
+    // The last row holds the critical state, just below its whole degree.
+    const double T = k == TableRows - 1 ? If97::Tc : k + KelvinAtRowZero;
+    const If97::Properties liq = If97::SaturatedLiquid(T);
+    const If97::Properties vap = If97::SaturatedVapour(T);
+    return {liq.v, vap.v, liq.h, vap.h, liq.s, vap.s, liq.p};
+}
+
+const std::array<Row, TableRows> &Reference()
+{
+    static const std::array<Row, TableRows> rows = [] {
+        std::array<Row, TableRows> r{};
+        for (int k = 0; k < TableRows; ++k)
+            r[k] = ReferenceRow(k);
+        return r;
+    }();
+    return rows;
+}
+
+double Slack(int column)
+{
+    switch (column) {
+    case ColLiqEnh:
+    case ColVapEnh:
+        return EnthalpySlack;
+    case ColLiqEnt:
+    case ColVapEnt:
+        return EntropySlack;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+std::string EnvelopeDamage(const double (&table)[TableRows][TableCols])
+{
+    static const char *const names[TableCols]
+        = {"liquid volume",  "vapour volume",  "liquid enthalpy", "vapour enthalpy",
+           "liquid entropy", "vapour entropy", "pressure"};
+    const auto &reference = Reference();
+    for (int k = 0; k < TableRows; ++k) {
+        const double share = k < LooseFromRow ? TightShare : LooseShare;
+        for (int j = 0; j < TableCols; ++j) {
+            const double expected = reference[k][j];
+            const double off = std::abs(table[k][j] - expected);
+            if (off > share * std::abs(expected) && off > Slack(j))
+                return names[j] + std::string(" is not that of steam in row ") + std::to_string(k)
+                       + " (IAPWS-IF97 gives about " + FormatGeneral(expected, 4) + ")";
+        }
+    }
+    return {};
+}
