@@ -82,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuantityCase{Quantity::MassFlow, "kg/s", "lb/hr", "(kg/s)", "(lb/hr)"},
         QuantityCase{Quantity::KineticEnergy, "kJ/kg", "Btu/lb", "(kJ/kg)", "(Btu/lb)"},
         QuantityCase{Quantity::Dryness, "", "", "", ""},
-        QuantityCase{Quantity::Ratio, "", "", "", ""}),
+        QuantityCase{Quantity::Ratio, "", "", "", ""},
+        QuantityCase{Quantity::Percent, "%", "%", "(%)", "(%)"}),
     [](const auto &info) {
         std::string name = info.param.siBracketed[0] ? info.param.siBracketed : "none";
         std::string out;

@@ -37,6 +37,7 @@ const Row Rows[] = {
     {Quantity::KineticEnergy, "kJ/kg", "Btu/lb", "(kJ/kg)", "(Btu/lb)", EnergyFactor},
     {Quantity::Dryness, "", "", "", ""},
     {Quantity::Ratio, "", "", "", ""},
+    {Quantity::Percent, "%", "%", "(%)", "(%)"},
 };
 
 const Row &RowOf(Quantity quantity)
@@ -46,7 +47,7 @@ const Row &RowOf(Quantity quantity)
 
 } // namespace
 
-static_assert(std::size(Rows) == static_cast<int>(Quantity::Ratio) + 1, "one row per quantity");
+static_assert(std::size(Rows) == static_cast<int>(Quantity::Percent) + 1, "one row per quantity");
 
 std::string UnitText(Quantity quantity, UnitSystem system, UnitForm form)
 {

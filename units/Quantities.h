@@ -21,6 +21,7 @@ enum class Quantity {
     KineticEnergy,  // kJ/kg | Btu/lb
     Dryness,        // a fraction, never converted
     Ratio,          // a plain number, never converted
+    Percent,        // % in both systems, never converted
 };
 
 // The steam table labels its units bare ("MPascal"), the nozzle windows in brackets ("(MPa)").
