@@ -335,7 +335,8 @@ QByteArray TChartForm::imageBytes(bool svg) const
 
 bool TChartForm::SaveImage(const QString &path)
 {
-    // Drawn in memory first: the image writers do not report a full disk.
+    // Drawn in memory first: Qt's image writers do not report a full disk, and its PNG writer
+    // leaks the image when the disk fails it.
     const QByteArray image = imageBytes(path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive));
     const QString failed
         = image.isEmpty() ? QStringLiteral("the image could not be drawn") : SaveBytes(path, image);
