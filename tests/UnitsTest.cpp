@@ -87,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuantityCase{Quantity::KineticEnergy, "kJ/kg", "Btu/lb", "(kJ/kg)", "(Btu/lb)"},
         QuantityCase{Quantity::Dryness, "", "", "", ""},
         QuantityCase{Quantity::Ratio, "", "", "", ""},
+        QuantityCase{Quantity::Percent, "%", "%", "(%)", "(%)"},
         QuantityCase{Quantity::Density, "kg/cu.m", "lb/cu.ft", "(kg/cu.m)", "(lb/cu.ft)"},
         QuantityCase{Quantity::Viscosity, "micro-Pa s", "lb/ft h", "(micro-Pa s)", "(lb/ft h)"},
         QuantityCase{Quantity::Phase, "", "", "", ""}),

@@ -1,9 +1,12 @@
 #include "ChartUnit.h"
 
+#include "SafeSave.h"
 #include "Services.h"
+#include "messages/MessageService.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -308,21 +311,41 @@ void TChartForm::copySelection()
     QApplication::clipboard()->setText(text + QLatin1Char('\n'));
 }
 
+QByteArray TChartForm::imageBytes(bool svg) const
+{
+    QBuffer image;
+    image.open(QIODevice::WriteOnly);
+    if (svg) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&image);
+        generator.setSize(m_charts->size());
+        generator.setViewBox(m_charts->rect());
+        generator.setTitle(windowTitle());
+        QPainter painter;
+        if (!painter.begin(&generator))
+            return {};
+        m_charts->render(&painter);
+        if (!painter.end())
+            return {};
+    } else if (!m_charts->grab().save(&image, "PNG")) {
+        return {};
+    }
+    return image.data();
+}
+
 bool TChartForm::SaveImage(const QString &path)
 {
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator svg;
-        svg.setFileName(path);
-        svg.setSize(m_charts->size());
-        svg.setViewBox(m_charts->rect());
-        svg.setTitle(windowTitle());
-        QPainter painter;
-        if (!painter.begin(&svg))
-            return false;
-        m_charts->render(&painter);
-        return painter.end();
-    }
-    return m_charts->grab().save(path, "PNG");
+    // Drawn in memory first: Qt's image writers do not report a full disk, and its PNG writer
+    // leaks the image when the disk fails it.
+    const QByteArray image = imageBytes(path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive));
+    const QString failed
+        = image.isEmpty() ? QStringLiteral("the image could not be drawn") : SaveBytes(path, image);
+    if (failed.isEmpty())
+        return true;
+    ShowMessage(
+        QStringLiteral("Could not save the image to %1: %2").arg(path, failed).toStdString(),
+        "Save Image");
+    return false;
 }
 
 void TChartForm::SaveImageClick()
@@ -330,6 +353,6 @@ void TChartForm::SaveImageClick()
     const QString path
         = QFileDialog::getSaveFileName(this, QStringLiteral("Save Image"), QString(),
                                        QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
-    if (!path.isEmpty() && !SaveImage(path))
-        ShowMessageBox("Could not save the image to " + path.toStdString(), "Save Image");
+    if (!path.isEmpty())
+        SaveImage(path);
 }

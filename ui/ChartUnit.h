@@ -19,7 +19,7 @@ public:
     explicit TChartForm(const QString &tool, QWidget *parent);
 
     void ShowData(const ChartData &data, const SaturationLine &line);
-    bool SaveImage(const QString &path); // PNG, or SVG by the file's suffix
+    bool SaveImage(const QString &path); // PNG, or SVG by the suffix; says why when it fails
     void SaveImageClick();
 
     QChartView *Mollier() const { return m_mollier; }
@@ -31,6 +31,7 @@ private:
     void fillMassVelocity(const ChartData &data);
     void fillTable(const ChartData &data);
     void copySelection();
+    QByteArray imageBytes(bool svg) const; // empty when it cannot be drawn
 
     QWidget *m_charts;
     QChartView *m_mollier;

@@ -71,20 +71,20 @@ struct InputTip
     const char *quantity;
     const char *si;
     const char *imperial;
-    Quantity unit = Quantity::Ratio; // the efficiency is in %
+    Quantity unit; // of the input's row in Copy and Save Results
 };
 
 const InputTip InputTips[] = {
     {"UpPress", "Upstream pressure", "MPa absolute",
      "psig, gauge (absolute pressure less 14.7 psi)", Quantity::Pressure},
     {"UpDf", "Dryness fraction", "0 to 1 (1 for superheated steam)",
-     "0 to 1 (1 for superheated steam)"},
+     "0 to 1 (1 for superheated steam)", Quantity::Dryness},
     {"UpSup", "Superheat above saturation", "deg.C difference, 0 for wet or saturated steam",
      "deg.F difference, 0 for wet or saturated steam", Quantity::Superheat},
     {"ThDia", "Throat diameter", "mm", "in", Quantity::Diameter},
     {"DPres", "Downstream pressure", "MPa absolute, not above the upstream pressure",
      "psig, gauge, not above the upstream pressure", Quantity::Pressure},
-    {"NozEffy", "Nozzle efficiency", "%, 0 to 100", "%, 0 to 100"},
+    {"NozEffy", "Nozzle efficiency", "%, 0 to 100", "%, 0 to 100", Quantity::Percent},
 };
 
 } // namespace
@@ -295,9 +295,7 @@ void TNozConForm::KeepForCopy(const ToolResult &result)
         if (QLineEdit *field = edit(tip.field))
             rows.push_back(
                 {QString::fromUtf8(tip.quantity), field->text(),
-                 tip.unit == Quantity::Ratio
-                     ? QStringLiteral("(%)")
-                     : QString::fromStdString(UnitText(tip.unit, system(), UnitForm::Bracketed)),
+                 QString::fromStdString(UnitText(tip.unit, system(), UnitForm::Bracketed)),
                  std::nullopt});
     }
     if (result.choked)

@@ -1,5 +1,6 @@
 #include "ResultActions.h"
 
+#include "SafeSave.h"
 #include "Services.h"
 #include "messages/MessageService.h"
 #include "units/NumberText.h"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace {
@@ -88,24 +88,20 @@ QMimeData *ResultActions::Copy() const
 
 bool ResultActions::SaveTo(const QString &path) const
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        QString csv = QStringLiteral("Caption,Value,Unit,Full value\n");
-        csv += Csv(m_title) + QStringLiteral(",,,\n");
-        for (const ResultRow &row : m_rows)
-            csv += Csv(row.caption) + QLatin1Char(',') + Csv(row.text) + QLatin1Char(',')
-                   + Csv(row.unit) + QLatin1Char(',')
-                   + (row.value ? QString::fromStdString(ExactText(*row.value)) : QString())
-                   + QLatin1Char('\n');
-        csv += QStringLiteral("Steam table file,") + Csv(m_tablePath) + QStringLiteral(",,\n");
-        file.write(csv.toUtf8());
-        if (file.commit())
-            return true;
-    }
-    ShowMessage(QStringLiteral("Could not save the results to %1: %2")
-                    .arg(path, file.errorString())
-                    .toStdString(),
-                "Save Results");
+    QString csv = QStringLiteral("Caption,Value,Unit,Full value\n");
+    csv += Csv(m_title) + QStringLiteral(",,,\n");
+    for (const ResultRow &row : m_rows)
+        csv += Csv(row.caption) + QLatin1Char(',') + Csv(row.text) + QLatin1Char(',')
+               + Csv(row.unit) + QLatin1Char(',')
+               + (row.value ? QString::fromStdString(ExactText(*row.value)) : QString())
+               + QLatin1Char('\n');
+    csv += QStringLiteral("Steam table file,") + Csv(m_tablePath) + QStringLiteral(",,\n");
+    const QString failed = SaveBytes(path, csv.toUtf8());
+    if (failed.isEmpty())
+        return true;
+    ShowMessage(
+        QStringLiteral("Could not save the results to %1: %2").arg(path, failed).toStdString(),
+        "Save Results");
     return false;
 }
 

@@ -37,6 +37,7 @@ const Row Rows[] = {
     {Quantity::KineticEnergy, "kJ/kg", "Btu/lb", "(kJ/kg)", "(Btu/lb)", EnergyFactor},
     {Quantity::Dryness, "", "", "", ""},
     {Quantity::Ratio, "", "", "", ""},
+    {Quantity::Percent, "%", "%", "(%)", "(%)"},
     {Quantity::Density, "kg/cu.m", "lb/cu.ft", "(kg/cu.m)", "(lb/cu.ft)", 1 / VolumeFactor},
     // micro-Pa s to Pa s, kg to lb, per metre to per foot, per second to per hour.
     {Quantity::Viscosity, "micro-Pa s", "lb/ft h", "(micro-Pa s)", "(lb/ft h)",

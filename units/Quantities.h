@@ -21,6 +21,7 @@ enum class Quantity {
     KineticEnergy,  // kJ/kg | Btu/lb
     Dryness,        // a fraction, never converted
     Ratio,          // a plain number, never converted
+    Percent,        // % in both systems, never converted
     Density,        // kg/m3 | lb/ft3
     Viscosity,      // micro-Pa s | lb/ft h
     Phase,          // a word, such as "Wet steam"; no value

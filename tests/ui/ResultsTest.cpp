@@ -35,14 +35,6 @@ QAction *ActionOf(QWidget *form, const QString &text)
     return nullptr;
 }
 
-ResultActions *ActionsOf(QWidget *form)
-{
-    for (QObject *child : form->children())
-        if (auto *actions = dynamic_cast<ResultActions *>(child))
-            return actions;
-    return nullptr;
-}
-
 // A calculation in S.I. in each window, as a user makes it.
 void Calculate(QWidget *form)
 {
@@ -131,15 +123,22 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("row"); // one row of the copy, tab-separated
         QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("result"); // a result has its full value in the CSV, an input not
         QTest::newRow("steamTable") << "StTabForm"
                                     << "Steam table, S.I."
-                                    << "Temperature\t179.9\tdeg.C" << 1 + 8;
+                                    << "Temperature\t179.9\tdeg.C" << 1 + 8 << true;
         QTest::newRow("convergent") << "NozConForm"
                                     << "Convergent nozzle, S.I."
-                                    << "Throat pressure\t0.573\t(MPa)" << 5 + 1 + 7;
+                                    << "Throat pressure\t0.573\t(MPa)" << 5 + 1 + 7 << true;
         QTest::newRow("divergent") << "NozDivForm"
                                    << "Convergent-divergent nozzle, S.I."
-                                   << "Exit diameter\t16\t(mm)" << 6 + 16;
+                                   << "Exit diameter\t16\t(mm)" << 6 + 16 << true;
+        QTest::newRow("drynessHasNoUnit") << "NozConForm"
+                                          << "Convergent nozzle, S.I."
+                                          << "Dryness fraction\t1\t" << 5 + 1 + 7 << false;
+        QTest::newRow("efficiencyInPercent") << "NozDivForm"
+                                             << "Convergent-divergent nozzle, S.I."
+                                             << "Nozzle efficiency\t90\t(%)" << 6 + 16 << false;
     }
 
     void copyAndSave()
@@ -148,6 +147,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, row);
         QFETCH(int, rows);
+        QFETCH(bool, result);
         QWidget *window = Form(form);
         QAction *copy = ActionOf(window, QStringLiteral("&Copy Results"));
         QAction *save = ActionOf(window, QStringLiteral("&Save Results..."));
@@ -181,7 +181,7 @@ private slots:
             return line.startsWith(fields + QLatin1Char(','));
         });
         QVERIFY2(match != csv.end(), qPrintable(csv.join(QLatin1Char('\n'))));
-        QVERIFY(match->section(QLatin1Char(','), 3).toDouble() != 0); // full precision
+        QCOMPARE(match->section(QLatin1Char(','), 3).toDouble() != 0, result); // full precision
         QVERIFY(csv.last().startsWith(QStringLiteral("Steam table file,")));
         QVERIFY(csv.last().contains(QStringLiteral("BINPSTM.BIN")));
 

@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "MainUnit.h"
 #include "RadioGroup.h"
+#include "ResultActions.h"
 #include "Services.h"
 #include "StartUp.h"
 #include "units/NumberText.h"
@@ -86,6 +87,14 @@ inline QString Text(QWidget *form, const char *name)
     if (auto *edit = form->findChild<QLineEdit *>(QString::fromLatin1(name)))
         return edit->text();
     return LabelOf(form, name)->text();
+}
+
+inline ResultActions *ActionsOf(QWidget *form)
+{
+    for (QObject *child : form->children())
+        if (auto *actions = dynamic_cast<ResultActions *>(child))
+            return actions;
+    return nullptr;
 }
 
 inline QString Fmt(double value, int digits)
