@@ -95,7 +95,8 @@ bool ResultActions::SaveTo(const QString &path) const
                + Csv(row.unit) + QLatin1Char(',')
                + (row.value ? QString::fromStdString(ExactText(*row.value)) : QString())
                + QLatin1Char('\n');
-    csv += QStringLiteral("Steam table file,") + Csv(m_tablePath) + QStringLiteral(",,\n");
+    if (!m_tablePath.isEmpty()) // a tool that computes its steam reads no table
+        csv += QStringLiteral("Steam table file,") + Csv(m_tablePath) + QStringLiteral(",,\n");
     const QString failed = SaveBytes(path, csv.toUtf8());
     if (failed.isEmpty())
         return true;

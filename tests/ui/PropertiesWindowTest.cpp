@@ -1,8 +1,13 @@
 #include "PropUnit.h"
 #include "UiSupport.h"
 
+#include "ResultActions.h"
+
 #include <QAction>
+#include <QFile>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -122,6 +127,27 @@ private slots:
         pairs->Item(3)->setChecked(true);
         QCOMPARE(Text(PropForm, "Caption2"), QStringLiteral("Dryness fraction"));
         QCOMPARE(Text(PropForm, "Value2"), QString());
+    }
+
+    // Copy and Save carry the inputs and every shown result; no table file is named, as none
+    // is read, and what the state lacks is a dash with no value.
+    void copyAndSaveTheState()
+    {
+        calculate(1, 0, QStringLiteral("1"), QStringLiteral("300"));
+        std::unique_ptr<QMimeData> copied(ActionsOf(PropForm)->Copy());
+        const QStringList lines = copied->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(0, 4),
+                 (QStringList{"Steam properties, S.I.", "Pressure\t1\t(MPa)",
+                              "Temperature\t300\t(deg.C)", "Phase\tSuperheated steam\t"}));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("state.csv"));
+        QVERIFY(ActionsOf(PropForm)->SaveTo(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString csv = QString::fromUtf8(file.readAll());
+        QVERIFY(csv.contains(QStringLiteral("\nSpecific enthalpy,3051.7,(kJ/kg),3051.7")));
+        QVERIFY(csv.contains(QStringLiteral("\nDryness fraction,-,,\n")));
+        QVERIFY(!csv.contains(QStringLiteral("Steam table file")));
     }
 
     // The keyboard alone: Enter moves from field to field, then presses CALCULATE.
