@@ -89,7 +89,8 @@ const ResultRowPlace Results[] = {
     {"speed_of_sound", "Speed of sound"},
     {"viscosity", "Dynamic viscosity"},
 };
-constexpr int ResultsX = 368, ValuesX = 568, UnitsX = 680, ResultsY = 64, RowPitch = 26;
+// A pitch of 25 design pixels is a whole 20 logical pixels: rows stay evenly spaced at any scale.
+constexpr int ResultsX = 368, ValuesX = 568, UnitsX = 680, ResultsY = 65, RowPitch = 25;
 
 // What each input takes, in each unit system.
 struct InputTip
@@ -138,7 +139,7 @@ TPropForm::TPropForm()
 {
     setObjectName(QStringLiteral("PropForm"));
     setWindowTitle(QStringLiteral("Steam Properties"));
-    setFixedSize(Px(800), Px(480));
+    setFixedSize(Px(784), Px(480));
     setFont(Font(13));
     createControls();
     AlignBaselines(this);
@@ -203,7 +204,7 @@ void TPropForm::createControls()
             continue;
         const QByteArray unitName = QByteArray("Units_") + r.id;
         QLabel *unit = Label(this, unitName.constData(), QString(), UnitsX, y, Font(13, true),
-                             ResultColor, 112, 20);
+                             ResultColor, 100, 20);
         DescribeValue(unit, caption + QStringLiteral(" units"));
         m_unitLabels.insert(QString::fromLatin1(r.id), unit);
     }
@@ -211,7 +212,7 @@ void TPropForm::createControls()
     CalcBtn = PushButton(this, "CalcBtn", QStringLiteral("CALCULATE"), Rect(368, 440, 113, 25));
     CalcBtn->setEnabled(false);
     connect(CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
-    CloseBtn = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(704, 440, 75, 25));
+    CloseBtn = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(688, 440, 75, 25));
     connect(CloseBtn, &QPushButton::clicked, this, &TPropForm::CloseBtnClick);
 
     QWidget *order[] = {RadioGroup1->Item(0), RadioGroup1->Item(1)};
