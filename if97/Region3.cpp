@@ -4,6 +4,7 @@
 #include "if97/Regions.h"
 #include "if97/Terms.h"
 
+#include <array>
 #include <cmath>
 
 namespace If97::Detail {
@@ -43,6 +44,9 @@ constexpr double VapourCeiling = 1.1 * rhoc;
 constexpr double DensityTolerance = 1e-14;
 constexpr int MaxIterations = 200;
 
+constexpr int MaxI = MaxOf(Terms, &Term::I);
+constexpr int MaxJ = MaxOf(Terms, &Term::J);
+
 TermSums Sums(double rho, double T)
 {
     return SumTerms<Terms>(rho / rhoc, Tc / T);
@@ -54,12 +58,44 @@ struct PressureSlope
     double slope; // dp/drho, MPa m3/kg
 };
 
-PressureSlope PressureAndSlope(double rho, double T)
+// Region 3 along one isotherm: the terms gathered by powers of delta, the part in tau summed
+// once, so that each density a solver tries costs two short polynomials.
+class Isotherm
 {
-    const TermSums s = Sums(rho, T);
-    const double RT = R * T / KiloPerUnit;
-    return {.p = rho * RT * (n1 + s.sa), .slope = RT * (n1 + 2 * s.sa + s.saa)};
-}
+public:
+    explicit Isotherm(double T)
+        : m_RT(R * T / KiloPerUnit)
+    {
+        const Powers<0, MaxJ> powTau(Tc / T);
+        std::array<double, MaxI + 1> a{};
+        for (const Term &t : Terms)
+            a[t.I] += t.n * powTau[t.J];
+        for (int i = 1; i <= MaxI; ++i) {
+            m_first[i] = i * a[i];
+            m_second[i] = i * (i - 1) * a[i];
+        }
+    }
+
+    PressureSlope At(double rho) const
+    {
+        const double delta = rho / rhoc;
+        // Horner for delta * dP/ddelta and delta^2 * d2P/ddelta2 of P(delta) = sum a_i delta^i.
+        double first = 0;
+        double second = 0;
+        for (int i = MaxI; i >= 1; --i) {
+            first = first * delta + m_first[i];
+            second = second * delta + m_second[i];
+        }
+        const double sa = delta * first;
+        const double saa = delta * second; // m_second[1] is 0, so second starts at delta^1
+        return {.p = rho * m_RT * (n1 + sa), .slope = m_RT * (n1 + 2 * sa + saa)};
+    }
+
+private:
+    double m_RT;
+    std::array<double, MaxI + 1> m_first{};
+    std::array<double, MaxI + 1> m_second{};
+};
 
 } // namespace
 
@@ -85,9 +121,10 @@ Properties Region3(double rho, double T)
             .kappaT = KiloPerUnit / (rho * RT * stiffness)};
 }
 
+// From the full sum rather than the isotherm's, so that a check of the solver is independent.
 double Region3Pressure(double rho, double T)
 {
-    return PressureAndSlope(rho, T).p;
+    return Region3(rho, T).p;
 }
 
 Branch Region3Branch(double p, double T)
@@ -106,8 +143,9 @@ double Region3Density(double p, double T, Branch branch, double guess)
     const bool fromDenseEnd
         = branch == Branch::Liquid || (branch == Branch::AboveCritical && p >= pc);
     double rho = guess > lo && guess < hi ? guess : fromDenseEnd ? hi : lo;
+    const Isotherm isotherm(T);
     for (int k = 0; k < MaxIterations; ++k) {
-        const PressureSlope ps = PressureAndSlope(rho, T);
+        const PressureSlope ps = isotherm.At(rho);
         const double f = ps.p - p;
         if (f == 0)
             return rho;

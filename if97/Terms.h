@@ -29,6 +29,8 @@ struct TermSums
     double sab = 0;
 };
 
+// Each power is the product of two about half its size, so no chain of multiplications is
+// longer than a few steps.
 template<int Lo, int Hi>
 class Powers
 {
@@ -36,12 +38,15 @@ public:
     explicit Powers(double x)
     {
         m_values[-Lo] = 1;
-        for (int k = 1; k <= Hi; ++k)
-            m_values[-Lo + k] = m_values[-Lo + k - 1] * x;
+        if constexpr (Hi > 0) {
+            m_values[-Lo + 1] = x;
+            for (int k = 2; k <= Hi; ++k)
+                m_values[-Lo + k] = m_values[-Lo + k / 2] * m_values[-Lo + k - k / 2];
+        }
         if constexpr (Lo < 0) {
-            const double inverse = 1 / x;
-            for (int k = 1; k <= -Lo; ++k)
-                m_values[-Lo - k] = m_values[-Lo - k + 1] * inverse;
+            m_values[-Lo - 1] = 1 / x;
+            for (int k = 2; k <= -Lo; ++k)
+                m_values[-Lo - k] = m_values[-Lo - k / 2] * m_values[-Lo - (k - k / 2)];
         }
     }
     double operator[](int k) const { return m_values[k - Lo]; }
@@ -68,22 +73,43 @@ constexpr int MaxOf(const std::array<Term, N> &terms, int Term::*field)
     return m;
 }
 
+// A term with the factors of its derivatives multiplied in once, at compile time.
+struct ScaledTerm
+{
+    int I;
+    int J;
+    double n, ni, nii, nj, njj, nij;
+};
+
+template<std::size_t N>
+constexpr std::array<ScaledTerm, N> Scaled(const std::array<Term, N> &terms)
+{
+    std::array<ScaledTerm, N> out{};
+    for (std::size_t k = 0; k < N; ++k) {
+        const double n = terms[k].n;
+        const double i = terms[k].I;
+        const double j = terms[k].J;
+        out[k] = {terms[k].I, terms[k].J,      n,        n * i, n * i * (i - 1),
+                  n * j,      n * j * (j - 1), n * i * j};
+    }
+    return out;
+}
+
 template<const auto &Terms>
 TermSums SumTerms(double a, double b)
 {
+    static constexpr auto scaled = Scaled(Terms);
     const Powers<MinOf(Terms, &Term::I), MaxOf(Terms, &Term::I)> powA(a);
     const Powers<MinOf(Terms, &Term::J), MaxOf(Terms, &Term::J)> powB(b);
     TermSums s;
-    for (const Term &t : Terms) {
-        const double x = t.n * powA[t.I] * powB[t.J];
-        const double i = t.I;
-        const double j = t.J;
-        s.f += x;
-        s.sa += i * x;
-        s.saa += i * (i - 1) * x;
-        s.sb += j * x;
-        s.sbb += j * (j - 1) * x;
-        s.sab += i * j * x;
+    for (const ScaledTerm &t : scaled) {
+        const double x = powA[t.I] * powB[t.J];
+        s.f += t.n * x;
+        s.sa += t.ni * x;
+        s.saa += t.nii * x;
+        s.sb += t.nj * x;
+        s.sbb += t.njj * x;
+        s.sab += t.nij * x;
     }
     return s;
 }
