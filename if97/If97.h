@@ -53,13 +53,13 @@ struct State
 {
     Phase phase = Phase::CompressedLiquid;
     Region region = Region::R1;
-    double p = 0;   // MPa
-    double T = 0;   // K
-    double v = 0;   // m3/kg
-    double rho = 0; // kg/m3
-    double u = 0;   // kJ/kg
-    double h = 0;   // kJ/kg
-    double s = 0;   // kJ/kg K
+    double p = 0;                    // MPa
+    double T = 0;                    // K
+    double v = 0;                    // m3/kg
+    double rho = 0;                  // kg/m3
+    double u = 0;                    // kJ/kg
+    double h = 0;                    // kJ/kg
+    double s = 0;                    // kJ/kg K
     std::optional<double> Tsat;      // K, below the critical pressure
     std::optional<double> x;         // dryness, for wet and saturated states
     std::optional<double> cp;        // kJ/kg K
@@ -70,11 +70,11 @@ struct State
 };
 
 // Constants of the formulation.
-inline constexpr double R = 0.461526;       // kJ/kg K
-inline constexpr double Tc = 647.096;       // K
-inline constexpr double pc = 22.064;        // MPa
-inline constexpr double rhoc = 322.0;       // kg/m3
-inline constexpr double Tt = 273.15;        // K, the lower limit of the range (0 deg C)
+inline constexpr double R = 0.461526;            // kJ/kg K
+inline constexpr double Tc = 647.096;            // K
+inline constexpr double pc = 22.064;             // MPa
+inline constexpr double rhoc = 322.0;            // kg/m3
+inline constexpr double Tt = 273.15;             // K, the lower limit of the range (0 deg C)
 inline constexpr double pTriple = 611.212677e-6; // MPa
 
 // Region 4: the saturation line, from 273.15 K to the critical point.

@@ -45,7 +45,6 @@ constexpr double DensityTolerance = 1e-14;
 constexpr int MaxIterations = 200;
 
 constexpr int MaxI = MaxOf(Terms, &Term::I);
-constexpr int MaxJ = MaxOf(Terms, &Term::J);
 
 TermSums Sums(double rho, double T)
 {
@@ -58,6 +57,15 @@ struct PressureSlope
     double slope; // dp/drho, MPa m3/kg
 };
 
+// The polynomial in delta that the terms make at one tau.
+template<std::size_t... K>
+std::array<double, MaxI + 1> Coefficients(double tau, std::index_sequence<K...>)
+{
+    std::array<double, MaxI + 1> a{};
+    ((a[Terms[K].I] += Terms[K].n * Power<Terms[K].J>(tau, 0)), ...);
+    return a;
+}
+
 // Region 3 along one isotherm: the terms gathered by powers of delta, the part in tau summed
 // once, so that each density a solver tries costs two short polynomials.
 class Isotherm
@@ -66,10 +74,8 @@ public:
     explicit Isotherm(double T)
         : m_RT(R * T / KiloPerUnit)
     {
-        const Powers<0, MaxJ> powTau(Tc / T);
-        std::array<double, MaxI + 1> a{};
-        for (const Term &t : Terms)
-            a[t.I] += t.n * powTau[t.J];
+        const std::array<double, MaxI + 1> a
+            = Coefficients(Tc / T, std::make_index_sequence<Terms.size()>{});
         for (int i = 1; i <= MaxI; ++i) {
             m_first[i] = i * a[i];
             m_second[i] = i * (i - 1) * a[i];

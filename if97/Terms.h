@@ -1,12 +1,12 @@
 #pragma once
 
 // The sums n * a^I * b^J that every IF97 basic equation is made of, with their first and second
-// derivatives. Powers come from one table per variable, built by repeated multiplication, so a
-// term costs a few multiplications and no call to pow.
+// derivatives. Powers come from repeated multiplication, never from a call to pow.
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace If97::Detail {
 
@@ -29,31 +29,21 @@ struct TermSums
     double sab = 0;
 };
 
-// Each power is the product of two about half its size, so no chain of multiplications is
-// longer than a few steps.
-template<int Lo, int Hi>
-class Powers
+// x^K from the product of two powers about half its size. Each table's terms are summed in one
+// expanded expression, so the compiler computes every power once and only the powers the table
+// needs.
+template<int K>
+inline double Power(double x, double inverse)
 {
-public:
-    explicit Powers(double x)
-    {
-        m_values[-Lo] = 1;
-        if constexpr (Hi > 0) {
-            m_values[-Lo + 1] = x;
-            for (int k = 2; k <= Hi; ++k)
-                m_values[-Lo + k] = m_values[-Lo + k / 2] * m_values[-Lo + k - k / 2];
-        }
-        if constexpr (Lo < 0) {
-            m_values[-Lo - 1] = 1 / x;
-            for (int k = 2; k <= -Lo; ++k)
-                m_values[-Lo - k] = m_values[-Lo - k / 2] * m_values[-Lo - (k - k / 2)];
-        }
-    }
-    double operator[](int k) const { return m_values[k - Lo]; }
-
-private:
-    std::array<double, Hi - Lo + 1> m_values{};
-};
+    if constexpr (K == 0)
+        return 1;
+    else if constexpr (K == 1)
+        return x;
+    else if constexpr (K == -1)
+        return inverse;
+    else
+        return Power<K / 2>(x, inverse) * Power<K - K / 2>(x, inverse);
+}
 
 template<std::size_t N>
 constexpr int MinOf(const std::array<Term, N> &terms, int Term::*field)
@@ -73,45 +63,36 @@ constexpr int MaxOf(const std::array<Term, N> &terms, int Term::*field)
     return m;
 }
 
-// A term with the factors of its derivatives multiplied in once, at compile time.
-struct ScaledTerm
+template<const auto &Terms, std::size_t K>
+inline void AddTerm(TermSums &s, double a, double inverseA, double b, double inverseB)
 {
-    int I;
-    int J;
-    double n, ni, nii, nj, njj, nij;
-};
+    constexpr Term t = Terms[K];
+    constexpr double i = t.I;
+    constexpr double j = t.J;
+    const double x = Power<t.I>(a, inverseA) * Power<t.J>(b, inverseB);
+    s.f += t.n * x;
+    s.sa += (t.n * i) * x;
+    s.saa += (t.n * i * (i - 1)) * x;
+    s.sb += (t.n * j) * x;
+    s.sbb += (t.n * j * (j - 1)) * x;
+    s.sab += (t.n * i * j) * x;
+}
 
-template<std::size_t N>
-constexpr std::array<ScaledTerm, N> Scaled(const std::array<Term, N> &terms)
+template<const auto &Terms, std::size_t... K>
+inline TermSums SumExpanded(double a, double b, std::index_sequence<K...>)
 {
-    std::array<ScaledTerm, N> out{};
-    for (std::size_t k = 0; k < N; ++k) {
-        const double n = terms[k].n;
-        const double i = terms[k].I;
-        const double j = terms[k].J;
-        out[k] = {terms[k].I, terms[k].J,      n,        n * i, n * i * (i - 1),
-                  n * j,      n * j * (j - 1), n * i * j};
-    }
-    return out;
+    // A table without negative exponents in a variable never uses its inverse.
+    const double inverseA = MinOf(Terms, &Term::I) < 0 ? 1 / a : 0;
+    const double inverseB = MinOf(Terms, &Term::J) < 0 ? 1 / b : 0;
+    TermSums s;
+    (AddTerm<Terms, K>(s, a, inverseA, b, inverseB), ...);
+    return s;
 }
 
 template<const auto &Terms>
 TermSums SumTerms(double a, double b)
 {
-    static constexpr auto scaled = Scaled(Terms);
-    const Powers<MinOf(Terms, &Term::I), MaxOf(Terms, &Term::I)> powA(a);
-    const Powers<MinOf(Terms, &Term::J), MaxOf(Terms, &Term::J)> powB(b);
-    TermSums s;
-    for (const ScaledTerm &t : scaled) {
-        const double x = powA[t.I] * powB[t.J];
-        s.f += t.n * x;
-        s.sa += t.ni * x;
-        s.saa += t.nii * x;
-        s.sb += t.nj * x;
-        s.sbb += t.njj * x;
-        s.sab += t.nij * x;
-    }
-    return s;
+    return SumExpanded<Terms>(a, b, std::make_index_sequence<Terms.size()>{});
 }
 
 } // namespace If97::Detail
