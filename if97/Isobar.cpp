@@ -134,6 +134,8 @@ Located SolveInStretch(const Stretch &stretch, double p, double value, Target ta
             break;
         T = next;
     }
+    if (stretch.region == Region::R3 && std::abs(Value(props, target) - value) > tolerance)
+        props = Region3Meeting(p, value, target, props.rho, props.T);
     return Found(props, stretch);
 }
 

@@ -4,8 +4,10 @@
 #include "if97/Regions.h"
 #include "if97/Terms.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace If97::Detail {
 namespace {
@@ -43,6 +45,7 @@ constexpr double LiquidFloor = 0.9 * rhoc; // below the liquid root even next to
 constexpr double VapourCeiling = 1.1 * rhoc;
 constexpr double DensityTolerance = 1e-14;
 constexpr int MaxIterations = 200;
+constexpr int MaxPolishSteps = 8;
 
 constexpr int MaxI = MaxOf(Terms, &Term::I);
 
@@ -131,6 +134,46 @@ Properties Region3(double rho, double T)
 double Region3Pressure(double rho, double T)
 {
     return Region3(rho, T).p;
+}
+
+Properties Region3Meeting(double p, double value, Target target, double rho, double T)
+{
+    const bool enthalpy = target == Target::Enthalpy;
+    double bestMiss = std::numeric_limits<double>::infinity();
+    double bestRho = rho;
+    double bestT = T;
+    for (int k = 0; k < MaxPolishSteps; ++k) {
+        const TermSums s = Sums(rho, T);
+        const double RT = R * T;
+        const double dPhi = n1 + s.sa;
+        const double expansion = dPhi - s.sab;
+        const double cv = -R * s.sbb;
+        // p, h and s and their derivatives in rho and T.
+        const double pressure = rho * RT * dPhi / KiloPerUnit;
+        const double pRho = RT * (n1 + 2 * s.sa + s.saa) / KiloPerUnit;
+        const double pT = rho * R * expansion / KiloPerUnit;
+        const double got
+            = enthalpy ? RT * (s.sb + dPhi) : R * (s.sb - n1 * std::log(rho / rhoc) - s.f);
+        const double gotRho = enthalpy ? RT / rho * (s.sab + s.sa + s.saa) : -R * expansion / rho;
+        const double gotT = enthalpy ? cv + R * expansion : cv / T;
+        const double missP = pressure - p;
+        const double missValue = got - value;
+        const double miss
+            = std::abs(missP) / p + std::abs(missValue) / std::max(std::abs(value), 1.0);
+        if (!(miss < bestMiss))
+            break;
+        bestMiss = miss;
+        bestRho = rho;
+        bestT = T;
+        const double det = pRho * gotT - pT * gotRho;
+        if (!(std::abs(det) > 0))
+            break;
+        rho -= (missP * gotT - missValue * pT) / det;
+        T -= (missValue * pRho - missP * gotRho) / det;
+    }
+    Properties props = Region3(bestRho, bestT);
+    props.p = p;
+    return props;
 }
 
 Branch Region3Branch(double p, double T)
