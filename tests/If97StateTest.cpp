@@ -17,12 +17,6 @@ namespace {
 using If97::Phase;
 using If97::Region;
 
-template<typename Row>
-std::string RowName(const testing::TestParamInfo<Row> &info)
-{
-    return info.param.name;
-}
-
 void ExpectFinite(const If97::State &s)
 {
     for (double value : {s.p, s.T, s.v, s.rho, s.u, s.h, s.s})

@@ -16,12 +16,6 @@ namespace {
 #define EXPECT_PRINTED(actual, printed)                                                            \
     EXPECT_PRED2([](double a, double b) { return MatchesPrinted(a, b); }, actual, printed)
 
-template<typename Row>
-std::string RowName(const testing::TestParamInfo<Row> &info)
-{
-    return info.param.name;
-}
-
 // Tables 5, 15 and 42: states of the Gibbs regions from (p, T).
 struct GibbsRow
 {
