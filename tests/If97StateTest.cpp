@@ -14,6 +14,14 @@
 
 namespace {
 
+// A failing row is shown by its name rather than its bytes.
+// Found by argument-dependent lookup, so only for the row types of this file.
+template<typename Row>
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
 using If97::Phase;
 using If97::Region;
 

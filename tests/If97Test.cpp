@@ -12,6 +12,14 @@
 
 namespace {
 
+// A failing row is shown by its name rather than its bytes.
+// Found by argument-dependent lookup, so only for the row types of this file.
+template<typename Row>
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
 // Rows name the property they print, so a failing value says which one it is.
 #define EXPECT_PRINTED(actual, printed)                                                            \
     EXPECT_PRED2([](double a, double b) { return MatchesPrinted(a, b); }, actual, printed)
