@@ -15,8 +15,12 @@
 namespace {
 
 // A failing row is shown by its name rather than its bytes.
-// Found by argument-dependent lookup, so only for the row types of this file.
+// More constrained than GoogleTest's own PrintTo, so it is the one chosen for rows.
 template<typename Row>
+requires requires(const Row &row)
+{
+    row.name;
+}
 void PrintTo(const Row &row, std::ostream *os)
 {
     *os << row.name;
