@@ -134,8 +134,13 @@ Located SolveInStretch(const Stretch &stretch, double p, double value, Target ta
             break;
         T = next;
     }
-    if (stretch.region == Region::R3 && std::abs(Value(props, target) - value) > tolerance)
-        props = Region3Meeting(p, value, target, props.rho, props.T);
+    // Short of the value only next to the critical point, or in a sliver at a boundary, where
+    // no state of this stretch has it.
+    if (stretch.region == Region::R3 && std::abs(Value(props, target) - value) > tolerance) {
+        const Properties met = Region3Meeting(p, value, target, props.rho, props.T);
+        if (met.T >= stretch.Tlo && met.T <= stretch.Thi)
+            props = met;
+    }
     return Found(props, stretch);
 }
 
@@ -184,7 +189,9 @@ Located SolveOnIsobar(double p, double value, Target target, const SaturatedPair
         if (value < Value(low, target)) {
             if (k == 0)
                 Unreachable(p, target, false);
-            return Found(low, line.stretches[k]);
+            double rhoGuess = 0;
+            return Found(At(line.stretches[k], p, line.stretches[k].Tlo, rhoGuess),
+                         line.stretches[k]);
         }
         return SolveInStretch(line.stretches[k], p, value, target, low, high);
     }
