@@ -19,6 +19,9 @@ public:
 
 enum class Region { R1 = 1, R2 = 2, R3 = 3, R4 = 4, R5 = 5 };
 
+// Single-phase states: "Supercritical fluid" above both pc and Tc; "Compressed liquid" on the
+// liquid side of the saturation line (a (p, T) on the line itself included, as its properties are
+// the liquid's) and at p >= pc, T <= Tc; "Superheated steam" otherwise.
 enum class Phase {
     CompressedLiquid,
     SuperheatedSteam,
@@ -48,20 +51,22 @@ struct Properties
 };
 
 // A state of any phase. For a wet state the two-phase mixture's v, u, h, s are linear in the
-// dryness; cp, cv, w, kappaT and the viscosity are not defined and stay empty.
+// dryness; cp, cv, w, kappaT and the viscosity are not defined and stay empty. Every state on the
+// saturation line (wet, saturated liquid, saturated steam) has region R4; saturated phases carry
+// the properties of their own phase.
 struct State
 {
     Phase phase = Phase::CompressedLiquid;
     Region region = Region::R1;
-    double p = 0;   // MPa
-    double T = 0;   // K
-    double v = 0;   // m3/kg
-    double rho = 0; // kg/m3
-    double u = 0;   // kJ/kg
-    double h = 0;   // kJ/kg
-    double s = 0;   // kJ/kg K
-    std::optional<double> Tsat;      // K, below the critical pressure
-    std::optional<double> x;         // dryness, for wet and saturated states
+    double p = 0;                    // MPa
+    double T = 0;                    // K
+    double v = 0;                    // m3/kg
+    double rho = 0;                  // kg/m3
+    double u = 0;                    // kJ/kg
+    double h = 0;                    // kJ/kg
+    double s = 0;                    // kJ/kg K
+    std::optional<double> Tsat;      // K, for pTriple <= p < pc
+    std::optional<double> x;         // dryness, for states on the saturation line
     std::optional<double> cp;        // kJ/kg K
     std::optional<double> cv;        // kJ/kg K
     std::optional<double> w;         // m/s
@@ -70,41 +75,46 @@ struct State
 };
 
 // Constants of the formulation.
-inline constexpr double R = 0.461526;       // kJ/kg K
-inline constexpr double Tc = 647.096;       // K
-inline constexpr double pc = 22.064;        // MPa
-inline constexpr double rhoc = 322.0;       // kg/m3
-inline constexpr double Tt = 273.15;        // K, the lower limit of the range (0 deg C)
+inline constexpr double R = 0.461526;            // kJ/kg K
+inline constexpr double Tc = 647.096;            // K
+inline constexpr double pc = 22.064;             // MPa
+inline constexpr double rhoc = 322.0;            // kg/m3
+inline constexpr double Tt = 273.15;             // K, the lower limit of the range (0 deg C)
 inline constexpr double pTriple = 611.212677e-6; // MPa
 
-// Region 4: the saturation line, from 273.15 K to the critical point.
+// Region 4: the saturation line, from 273.15 K (pTriple) to the critical point, where both are
+// held to end exactly at (pc, Tc).
 double SaturationPressure(double T);    // MPa
 double SaturationTemperature(double p); // K
 
-// The boundary between regions 2 and 3.
+// The boundary between regions 2 and 3, from 623.15 K (16.529 MPa) to 863.15 K (100 MPa).
 double B23Pressure(double T);    // MPa
 double B23Temperature(double p); // K
 
 // Saturated liquid and saturated vapour at T (273.15 K to Tc), solved on the forward equation of
-// their region (region 3 above 623.15 K) at the saturation pressure.
+// their region (region 3 above 623.15 K) at the saturation pressure; at Tc both are the critical
+// state.
 Properties SaturatedLiquid(double T);
 Properties SaturatedVapour(double T);
 
 // Single-phase properties at (p, T) in the region that holds it; on the saturation line itself,
-// the phase of region 1 (liquid) below the critical temperature.
+// the liquid's (region 1, or region 3's liquid above 623.15 K).
 Properties PropertiesPT(double p, double T);
 
-// The region holding (p, T), off the saturation line.
+// The region whose equation PropertiesPT uses at (p, T).
 Region RegionPT(double p, double T);
 
-// The states of the Steam Properties tool.
+// The states of the Steam Properties tool. StatePH and StatePS give back h and s to 1e-10
+// (relative, or absolute next to 0); inside the dome they give wet steam, and exactly the
+// saturated phase's h or s gives that saturated phase. StatePX takes pTriple <= p <= pc,
+// StateTX 273.15 K <= T <= Tc, both 0 <= x <= 1.
 State StatePT(double p, double T);
 State StatePH(double p, double h);
 State StatePS(double p, double s);
 State StatePX(double p, double x);
 State StateTX(double T, double x);
 
-// IAPWS 2008, industrial form (no critical enhancement), Pa s.
+// IAPWS 2008, industrial form (no critical enhancement), Pa s; rho and T must be positive.
 double Viscosity(double rho, double T);
 
 } // namespace If97

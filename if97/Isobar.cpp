@@ -110,8 +110,9 @@ Located Found(const Properties &props, const Stretch &stretch)
 
 // Bracketed Newton in T: value rises with T along an isobar (cp > 0).
 Located SolveInStretch(const Stretch &stretch, double p, double value, Target target,
-                       const Properties &low, const Properties &high, double rhoGuess)
+                       const Properties &low, const Properties &high)
 {
+    double rhoGuess = 0;
     double lo = stretch.Tlo;
     double hi = stretch.Thi;
     const double tolerance = ValueTolerance * std::max(std::abs(value), 1.0);
@@ -132,6 +133,13 @@ Located SolveInStretch(const Stretch &stretch, double p, double value, Target ta
         if (hi - lo <= StepTolerance * T)
             break;
         T = next;
+    }
+    // Short of the value only next to the critical point, or in a sliver at a boundary, where
+    // no state of this stretch has it.
+    if (stretch.region == Region::R3 && std::abs(Value(props, target) - value) > tolerance) {
+        const Properties met = Region3Meeting(p, value, target, props.rho, props.T);
+        if (met.T >= stretch.Tlo && met.T <= stretch.Thi)
+            props = met;
     }
     return Found(props, stretch);
 }
@@ -154,25 +162,38 @@ Located SolveInStretch(const Stretch &stretch, double p, double value, Target ta
 Located SolveOnIsobar(double p, double value, Target target, const SaturatedPair *saturated)
 {
     const Isobar line = Stretches(p);
-    // Above the dome the liquid stretches need no look; their ends are the saturated phases.
-    const bool vapourSide = saturated && value > Value(saturated->vapour, target);
-    for (int k = vapourSide ? line.firstVapour : 0; k < line.count; ++k) {
+    // Region 3's ends lie on region 1, region 2 or the saturation line, whose values meet region
+    // 3's to the formulation's consistency; they stand in for them and cost no density solve.
+    // A value in the sliver between two regions' ends comes out at the boundary.
+    const auto end = [&](int k, bool high) -> Properties {
         const Stretch &stretch = line.stretches[k];
-        const bool endsAtLiquid = saturated && k + 1 == line.firstVapour;
-        const bool startsAtVapour = saturated && k == line.firstVapour;
+        const double T = high ? stretch.Thi : stretch.Tlo;
+        if (saturated && k + 1 == line.firstVapour && high)
+            return saturated->liquid;
+        if (saturated && k == line.firstVapour && !high)
+            return saturated->vapour;
+        const int neighbour = high ? k + 1 : k - 1;
         double rhoGuess = 0;
-        const Properties low
-            = startsAtVapour ? saturated->vapour : At(stretch, p, stretch.Tlo, rhoGuess);
+        if (stretch.region == Region::R3 && neighbour >= 0 && neighbour < line.count)
+            return At(line.stretches[neighbour], p, T, rhoGuess);
+        return At(stretch, p, T, rhoGuess);
+    };
+    // Above the dome the liquid stretches need no look.
+    const bool vapourSide = saturated && value > Value(saturated->vapour, target);
+    const int first = vapourSide ? line.firstVapour : 0;
+    for (int k = first; k < line.count; ++k) {
+        const Properties high = end(k, true);
+        if (value > Value(high, target))
+            continue;
+        const Properties low = end(k, false);
         if (value < Value(low, target)) {
             if (k == 0)
                 Unreachable(p, target, false);
-            // Between two regions' ends, which meet only to the formulation's own tolerance.
-            return Found(low, stretch);
+            double rhoGuess = 0;
+            return Found(At(line.stretches[k], p, line.stretches[k].Tlo, rhoGuess),
+                         line.stretches[k]);
         }
-        const Properties high
-            = endsAtLiquid ? saturated->liquid : At(stretch, p, stretch.Thi, rhoGuess);
-        if (value <= Value(high, target))
-            return SolveInStretch(stretch, p, value, target, low, high, rhoGuess);
+        return SolveInStretch(line.stretches[k], p, value, target, low, high);
     }
     Unreachable(p, target, true);
 }

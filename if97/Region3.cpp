@@ -4,7 +4,10 @@
 #include "if97/Regions.h"
 #include "if97/Terms.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace If97::Detail {
 namespace {
@@ -42,6 +45,9 @@ constexpr double LiquidFloor = 0.9 * rhoc; // below the liquid root even next to
 constexpr double VapourCeiling = 1.1 * rhoc;
 constexpr double DensityTolerance = 1e-14;
 constexpr int MaxIterations = 200;
+constexpr int MaxPolishSteps = 8;
+
+constexpr int MaxI = MaxOf(Terms, &Term::I);
 
 TermSums Sums(double rho, double T)
 {
@@ -54,12 +60,51 @@ struct PressureSlope
     double slope; // dp/drho, MPa m3/kg
 };
 
-PressureSlope PressureAndSlope(double rho, double T)
+// The polynomial in delta that the terms make at one tau.
+template<std::size_t... K>
+std::array<double, MaxI + 1> Coefficients(double tau, std::index_sequence<K...>)
 {
-    const TermSums s = Sums(rho, T);
-    const double RT = R * T / KiloPerUnit;
-    return {.p = rho * RT * (n1 + s.sa), .slope = RT * (n1 + 2 * s.sa + s.saa)};
+    std::array<double, MaxI + 1> a{};
+    ((a[Terms[K].I] += Terms[K].n * Power<Terms[K].J>(tau, 0)), ...);
+    return a;
 }
+
+// Region 3 along one isotherm: the terms gathered by powers of delta, the part in tau summed
+// once, so that each density a solver tries costs two short polynomials.
+class Isotherm
+{
+public:
+    explicit Isotherm(double T)
+        : m_RT(R * T / KiloPerUnit)
+    {
+        const std::array<double, MaxI + 1> a
+            = Coefficients(Tc / T, std::make_index_sequence<Terms.size()>{});
+        for (int i = 1; i <= MaxI; ++i) {
+            m_first[i] = i * a[i];
+            m_second[i] = i * (i - 1) * a[i];
+        }
+    }
+
+    PressureSlope At(double rho) const
+    {
+        const double delta = rho / rhoc;
+        // Horner for delta * dP/ddelta and delta^2 * d2P/ddelta2 of P(delta) = sum a_i delta^i.
+        double first = 0;
+        double second = 0;
+        for (int i = MaxI; i >= 1; --i) {
+            first = first * delta + m_first[i];
+            second = second * delta + m_second[i];
+        }
+        const double sa = delta * first;
+        const double saa = delta * second; // m_second[1] is 0, so second starts at delta^1
+        return {.p = rho * m_RT * (n1 + sa), .slope = m_RT * (n1 + 2 * sa + saa)};
+    }
+
+private:
+    double m_RT;
+    std::array<double, MaxI + 1> m_first{};
+    std::array<double, MaxI + 1> m_second{};
+};
 
 } // namespace
 
@@ -85,9 +130,50 @@ Properties Region3(double rho, double T)
             .kappaT = KiloPerUnit / (rho * RT * stiffness)};
 }
 
+// From the full sum rather than the isotherm's, so that a check of the solver is independent.
 double Region3Pressure(double rho, double T)
 {
-    return PressureAndSlope(rho, T).p;
+    return Region3(rho, T).p;
+}
+
+Properties Region3Meeting(double p, double value, Target target, double rho, double T)
+{
+    const bool enthalpy = target == Target::Enthalpy;
+    double bestMiss = std::numeric_limits<double>::infinity();
+    double bestRho = rho;
+    double bestT = T;
+    for (int k = 0; k < MaxPolishSteps; ++k) {
+        const TermSums s = Sums(rho, T);
+        const double RT = R * T;
+        const double dPhi = n1 + s.sa;
+        const double expansion = dPhi - s.sab;
+        const double cv = -R * s.sbb;
+        // p, h and s and their derivatives in rho and T.
+        const double pressure = rho * RT * dPhi / KiloPerUnit;
+        const double pRho = RT * (n1 + 2 * s.sa + s.saa) / KiloPerUnit;
+        const double pT = rho * R * expansion / KiloPerUnit;
+        const double got
+            = enthalpy ? RT * (s.sb + dPhi) : R * (s.sb - n1 * std::log(rho / rhoc) - s.f);
+        const double gotRho = enthalpy ? RT / rho * (s.sab + s.sa + s.saa) : -R * expansion / rho;
+        const double gotT = enthalpy ? cv + R * expansion : cv / T;
+        const double missP = pressure - p;
+        const double missValue = got - value;
+        const double miss
+            = std::abs(missP) / p + std::abs(missValue) / std::max(std::abs(value), 1.0);
+        if (!(miss < bestMiss))
+            break;
+        bestMiss = miss;
+        bestRho = rho;
+        bestT = T;
+        const double det = pRho * gotT - pT * gotRho;
+        if (!(std::abs(det) > 0))
+            break;
+        rho -= (missP * gotT - missValue * pT) / det;
+        T -= (missValue * pRho - missP * gotRho) / det;
+    }
+    Properties props = Region3(bestRho, bestT);
+    props.p = p;
+    return props;
 }
 
 Branch Region3Branch(double p, double T)
@@ -106,8 +192,9 @@ double Region3Density(double p, double T, Branch branch, double guess)
     const bool fromDenseEnd
         = branch == Branch::Liquid || (branch == Branch::AboveCritical && p >= pc);
     double rho = guess > lo && guess < hi ? guess : fromDenseEnd ? hi : lo;
+    const Isotherm isotherm(T);
     for (int k = 0; k < MaxIterations; ++k) {
-        const PressureSlope ps = PressureAndSlope(rho, T);
+        const PressureSlope ps = isotherm.At(rho);
         const double f = ps.p - p;
         if (f == 0)
             return rho;

@@ -43,6 +43,14 @@ double Region3Pressure(double rho, double T);
 // the same branch and saves iterations.
 double Region3Density(double p, double T, Branch branch, double guess = 0);
 
+// The property of a single-phase state that the inverse pairs solve for.
+enum class Target { Enthalpy, Entropy };
+
+// Region 3's state at p whose h or s is value, by Newton in (rho, T) from a state next to it.
+// Next to the critical point cp grows without bound and T alone no longer resolves h or s; rho
+// and T together still do.
+Properties Region3Meeting(double p, double value, Target target, double rho, double T);
+
 // Saturation and the 2-3 boundary without range checks, for callers that stay inside.
 double SaturationPressureOf(double T);
 double SaturationTemperatureOf(double p);

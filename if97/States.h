@@ -21,9 +21,6 @@ State OnSaturationLine(const SaturatedPair &phases, double p, double T, double x
 // A single-phase state; liquidSide says which side of the saturation line its equation holds.
 State SingleState(const Properties &props, Region region, bool liquidSide);
 
-// The property of a single-phase state that the inverse pairs solve for.
-enum class Target { Enthalpy, Entropy };
-
 // The single-phase state on the isobar p whose h or s is value. Wet values are the caller's:
 // when the isobar crosses the saturation line, saturated holds its phases and value lies
 // outside them. Throws RangeError when the isobar does not reach value.

@@ -1,12 +1,12 @@
 #pragma once
 
 // The sums n * a^I * b^J that every IF97 basic equation is made of, with their first and second
-// derivatives. Powers come from one table per variable, built by repeated multiplication, so a
-// term costs a few multiplications and no call to pow.
+// derivatives. Powers come from repeated multiplication, never from a call to pow.
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace If97::Detail {
 
@@ -29,26 +29,21 @@ struct TermSums
     double sab = 0;
 };
 
-template<int Lo, int Hi>
-class Powers
+// x^K from the product of two powers about half its size. Each table's terms are summed in one
+// expanded expression, so the compiler computes every power once and only the powers the table
+// needs.
+template<int K>
+inline double Power(double x, double inverse)
 {
-public:
-    explicit Powers(double x)
-    {
-        m_values[-Lo] = 1;
-        for (int k = 1; k <= Hi; ++k)
-            m_values[-Lo + k] = m_values[-Lo + k - 1] * x;
-        if constexpr (Lo < 0) {
-            const double inverse = 1 / x;
-            for (int k = 1; k <= -Lo; ++k)
-                m_values[-Lo - k] = m_values[-Lo - k + 1] * inverse;
-        }
-    }
-    double operator[](int k) const { return m_values[k - Lo]; }
-
-private:
-    std::array<double, Hi - Lo + 1> m_values{};
-};
+    if constexpr (K == 0)
+        return 1;
+    else if constexpr (K == 1)
+        return x;
+    else if constexpr (K == -1)
+        return inverse;
+    else
+        return Power<K / 2>(x, inverse) * Power<K - K / 2>(x, inverse);
+}
 
 template<std::size_t N>
 constexpr int MinOf(const std::array<Term, N> &terms, int Term::*field)
@@ -68,24 +63,36 @@ constexpr int MaxOf(const std::array<Term, N> &terms, int Term::*field)
     return m;
 }
 
+template<const auto &Terms, std::size_t K>
+inline void AddTerm(TermSums &s, double a, double inverseA, double b, double inverseB)
+{
+    constexpr Term t = Terms[K];
+    constexpr double i = t.I;
+    constexpr double j = t.J;
+    const double x = Power<t.I>(a, inverseA) * Power<t.J>(b, inverseB);
+    s.f += t.n * x;
+    s.sa += (t.n * i) * x;
+    s.saa += (t.n * i * (i - 1)) * x;
+    s.sb += (t.n * j) * x;
+    s.sbb += (t.n * j * (j - 1)) * x;
+    s.sab += (t.n * i * j) * x;
+}
+
+template<const auto &Terms, std::size_t... K>
+inline TermSums SumExpanded(double a, double b, std::index_sequence<K...>)
+{
+    // A table without negative exponents in a variable never uses its inverse.
+    const double inverseA = MinOf(Terms, &Term::I) < 0 ? 1 / a : 0;
+    const double inverseB = MinOf(Terms, &Term::J) < 0 ? 1 / b : 0;
+    TermSums s;
+    (AddTerm<Terms, K>(s, a, inverseA, b, inverseB), ...);
+    return s;
+}
+
 template<const auto &Terms>
 TermSums SumTerms(double a, double b)
 {
-    const Powers<MinOf(Terms, &Term::I), MaxOf(Terms, &Term::I)> powA(a);
-    const Powers<MinOf(Terms, &Term::J), MaxOf(Terms, &Term::J)> powB(b);
-    TermSums s;
-    for (const Term &t : Terms) {
-        const double x = t.n * powA[t.I] * powB[t.J];
-        const double i = t.I;
-        const double j = t.J;
-        s.f += x;
-        s.sa += i * x;
-        s.saa += i * (i - 1) * x;
-        s.sb += j * x;
-        s.sbb += j * (j - 1) * x;
-        s.sab += i * j * x;
-    }
-    return s;
+    return SumExpanded<Terms>(a, b, std::make_index_sequence<Terms.size()>{});
 }
 
 } // namespace If97::Detail

@@ -14,14 +14,20 @@
 
 namespace {
 
+// A failing row is shown by its name rather than its bytes.
+// More constrained than GoogleTest's own PrintTo, so it is the one chosen for rows.
+template<typename Row>
+requires requires(const Row &row)
+{
+    row.name;
+}
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
 using If97::Phase;
 using If97::Region;
-
-template<typename Row>
-std::string RowName(const testing::TestParamInfo<Row> &info)
-{
-    return info.param.name;
-}
 
 void ExpectFinite(const If97::State &s)
 {
@@ -84,6 +90,10 @@ const std::vector<PointRow> Points{
     {.name = "Region3_LiquidAboveSaturation", .p = 20.5, .T = 640, .region = Region::R3},
     {.name = "Region3_VapourBelowSaturation", .p = 19, .T = 640, .region = Region::R3},
     {.name = "Region3_NextToCriticalPoint", .p = 22.1, .T = 647.2, .region = Region::R3},
+    {.name = "Region3_WhereCpHasNoBound",
+     .p = 22.064197589235658,
+     .T = 647.09674386154222,
+     .region = Region::R3},
     {.name = "Region3_Supercritical", .p = 50, .T = 700, .region = Region::R3},
     {.name = "Region3_NextToB23End", .p = 99, .T = 860, .region = Region::R3},
     {.name = "Region5_LowPressure", .p = 0.001, .T = 1100, .region = Region::R5},

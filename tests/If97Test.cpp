@@ -12,15 +12,21 @@
 
 namespace {
 
+// A failing row is shown by its name rather than its bytes.
+// More constrained than GoogleTest's own PrintTo, so it is the one chosen for rows.
+template<typename Row>
+requires requires(const Row &row)
+{
+    row.name;
+}
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
 // Rows name the property they print, so a failing value says which one it is.
 #define EXPECT_PRINTED(actual, printed)                                                            \
     EXPECT_PRED2([](double a, double b) { return MatchesPrinted(a, b); }, actual, printed)
-
-template<typename Row>
-std::string RowName(const testing::TestParamInfo<Row> &info)
-{
-    return info.param.name;
-}
 
 // Tables 5, 15 and 42: states of the Gibbs regions from (p, T).
 struct GibbsRow

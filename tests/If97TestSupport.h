@@ -2,8 +2,11 @@
 
 // Tolerances and helpers of the IF97 tests.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 inline constexpr double RelRoundTrip = 1e-10;    // (p, h) and (p, s) give back h and s
 inline constexpr double RelDensitySolve = 1e-12; // region 3's density gives back p
@@ -21,4 +24,11 @@ inline bool MatchesPrinted(double actual, double printed, int digits = 9)
 inline double RelativeTo(double actual, double expected)
 {
     return std::abs(actual - expected) / std::max(std::abs(expected), 1.0);
+}
+
+// Rows of the IF97 tables carry their test's name.
+template<typename Row>
+std::string RowName(const testing::TestParamInfo<Row> &info)
+{
+    return info.param.name;
 }
