@@ -134,7 +134,7 @@ private slots:
     void copyAndSaveTheState()
     {
         calculate(1, 0, QStringLiteral("1"), QStringLiteral("300"));
-        std::unique_ptr<QMimeData> copied(ActionsOf(PropForm)->Copy());
+        const QMimeData *copied = ActionsOf(PropForm)->Copy(); // the clipboard owns it
         const QStringList lines = copied->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.mid(0, 4),
                  (QStringList{"Steam properties, S.I.", "Pressure\t1\t(MPa)",
