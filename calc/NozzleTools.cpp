@@ -69,7 +69,7 @@ bool DrynessOutOfRange(ToolResult &result, double dryness)
 void ApplySuperheatRule(ToolResult &result, Inlet &in)
 {
     if (in.superheat > 0 && in.dryness < 1) {
-        ShowMessage("If Superheated, the Dryness Fraction must be 1.0", "Message");
+        ShowNote("If Superheated, the Dryness Fraction must be 1.0", "Message");
         result.dryness = "1";
         in.dryness = 1;
     }
@@ -196,7 +196,7 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         in.superheat = read(fields.superheat, Quantity::Superheat);
         if (!(in.down > 0)) {
             in.down = PressureFloor;
-            ShowMessage("This is not a realistic downstream pressure", "Note:");
+            ShowNote("This is not a realistic downstream pressure", "Note:");
         }
         ApplySuperheatRule(result, in);
 

@@ -4,7 +4,6 @@
 #include "messages/MessageService.h"
 #include "units/NumberText.h"
 
-
 namespace ToolSupport {
 
 double Read(std::string_view text, std::string_view separator, Quantity quantity, UnitSystem system)
@@ -42,6 +41,7 @@ void Stop(ToolResult &result, const char *text, const char *caption)
 ToolResult Run(const std::function<void(ToolResult &)> &body)
 {
     ToolResult result;
+    MessageLog log;
     try {
         body(result);
     } catch (const StoppedByMessage &) {
@@ -50,6 +50,7 @@ ToolResult Run(const std::function<void(ToolResult &)> &body)
         result.outcome = Outcome::Error;
         result.error = e.message();
     }
+    result.messages = std::move(log.messages);
     return result;
 }
 

@@ -120,7 +120,7 @@ TEST_F(CalcCli, BatchGoesOnPastABadLine)
     const auto lines = Lines(r.out);
     ASSERT_EQ(lines.size(), 4u) << r.out;
     EXPECT_NE(lines[1].find(",done,,true,0.573,"), std::string::npos) << lines[1];
-    EXPECT_NE(lines[2].find(",error,\"a batch line has 1 cells, the header 2\","),
+    EXPECT_NE(lines[2].find(",error,\"line 3: the line has 1 cells, the header 2\","),
               std::string::npos)
         << lines[2];
     EXPECT_NE(lines[3].find(",done,,false,0.8,"), std::string::npos) << lines[3];
