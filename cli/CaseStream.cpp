@@ -94,9 +94,10 @@ bool CaseStream::Next(Case &c)
         m_baseReady = true;
         m_next = 0;
     }
-    c.inputs = m_base.inputs;
-    c.units = m_base.units;
-    c.usageError = m_base.usageError;
+    if (count == 1)
+        std::swap(c, m_base); // m_base is read afresh before the next case: no copy
+    else
+        c = m_base;
     if (m_options.sweep) {
         const int input = m_options.sweep->input;
         c.inputs.text[input] = SweepText(*m_options.sweep, m_next, m_options.separator);

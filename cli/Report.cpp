@@ -161,11 +161,13 @@ void Report::CsvRow(const Case &c, const ToolResult &result)
     for (const char *id : tool.results) {
         const ShownQuantity *q = results ? Find(result, id, from) : nullptr;
         line += ',';
-        if (q)
+        if (q && m_options.digits == 0)
+            AppendCsvCell(line, q->text); // no copy: this is every row's most frequent cell
+        else if (q)
             AppendCsvCell(line, ValueText(*q, m_options.digits, m_options.separator));
         line += ',';
         if (q && q->value)
-            line += ExactText(*q->value);
+            AppendExactText(line, *q->value);
     }
     line += '\n';
     m_out << line;

@@ -3,9 +3,20 @@
 #include <istream>
 #include <iterator>
 
+namespace {
+bool NeedsQuotes(std::string_view text)
+{
+    // One pass: find_first_of would search the text once for each of the four characters.
+    for (const char ch : text)
+        if (ch == ',' || ch == '"' || ch == '\n' || ch == '\r')
+            return true;
+    return false;
+}
+} // namespace
+
 void AppendCsvCell(std::string &out, std::string_view text)
 {
-    if (text.find_first_of(",\"\n\r") == std::string_view::npos) {
+    if (!NeedsQuotes(text)) {
         out += text;
         return;
     }
