@@ -90,6 +90,10 @@ int RunCalc(int argc, char *argv[], std::istream &in, std::ostream &out, std::os
             if (!c.usageError.empty() || Verdict(result) != Outcome::Done)
                 status = 1;
             report.Write(c, result);
+            if (!out) { // a full disk or a reader gone: no point in calculating on
+                err << "calderix-calc: the output cannot be written\n";
+                return 1;
+            }
         }
         return status;
     } catch (const UsageError &e) {

@@ -97,12 +97,12 @@ std::string SeparatorProblem(const std::string &text)
     char32_t c = 0;
     const std::size_t length = DecodeUtf8(text, c);
     if (length == 0 || length != text.size())
-        return "--separator must be one character, not '" + text + "'";
+        return "must be one character, not '" + text + "'";
     const bool inNumbers = (c >= '0' && c <= '9') || c == 'e' || c == 'E' || c == '+' || c == '-';
     // Quotes delimit batch cells; ':' splits --sweep; blanks and controls are invisible or end
     // lines.
     if (inNumbers || c == '"' || c == '\'' || c == ':' || c < 0x20 || c == 0x7F || IsBlank(c))
-        return "--separator cannot be '" + text
+        return "cannot be '" + text
                + "': it must be a character no number is written with (not a digit, e, E, +, -), "
                  "and no quote, colon, blank or control character";
     return {};
@@ -180,7 +180,7 @@ Options ParseOptions(int argc, char *argv[])
     try {
         app.parse(argc - 1, argv + 1);
     } catch (const CLI::ParseError &e) {
-        throw UsageError{std::string(e.what()) + " (" + o.tool->name + ")"};
+        throw UsageError{e.what()};
     }
     for (std::size_t i = 0; i < inputs.size(); ++i)
         o.inputs.given[i] = inputs[i]->count() > 0;

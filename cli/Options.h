@@ -38,5 +38,5 @@ std::string HelpText();
 std::string WholeNumberProblem(const std::string &text, long long min, long long max,
                                long long &value);
 
-// Why the text cannot be the decimal separator; "" when it can.
+// Why the text cannot be the decimal separator ("must be one character, ..."); "" when it can.
 std::string SeparatorProblem(const std::string &text);
