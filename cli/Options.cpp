@@ -129,15 +129,17 @@ std::string HelpText()
                            character that no number is written with, so not a digit, e, E, + or
                            -, and no quote, colon, blank or control character. "," is fine: CSV
                            output quotes the cells that hold it, and a batch file must quote them
-  --batch FILE|-           a CSV of cases: a header of option names (and "units"), a case per
-                           line; an empty cell leaves the command line's value
+  --batch FILE|-           a CSV of cases: a header of option names (and "units"), each named
+                           once, and a case per line; an empty cell leaves the command line's
+                           value
   --sweep NAME=FROM:TO:COUNT  COUNT (1 to 1000000000) evenly spaced values of one input
   --help, --version
 Options take their value as "--name value" or "--name=value".
 Units: S.I. pressures are absolute MPa, Imperial pressures are psig (gauge); superheat is a
 temperature difference; dryness 0 to 1; efficiency in %.
 Batch and sweep cases are read, calculated and written one at a time, so memory stays the same
-whatever their number; the table is read once per run. A batch file may begin with a UTF-8
+whatever their number; output to a terminal or a pipe is flushed after every case, and the table
+is read once per run. A batch file may begin with a UTF-8
 byte-order mark and end its lines with LF, CR LF or CR; a line that cannot be read is that case's
 error, named by its line number, and the batch goes on. JSON output is always valid UTF-8: a byte
 of the input that is not UTF-8 is written as U+FFFD. Messages the window shows in boxes go to

@@ -44,16 +44,17 @@ const std::vector<ToolRow> Rows = {
     {.name = "convergent",
      .inputs = NozzleInputs,
      .given = Given::All,
-     .calculate
-     = [](UnitSystem system, std::string_view separator,
-          const CaseInputs &in) { return ConvergentNozzle(system, separator, Fields(in)); },
+     .calculate =
+         [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
+             return ConvergentNozzle(system, separator, Fields(in), ChartWanted::No);
+         },
      .results = ThroatIds},
     {.name = "con-div",
      .inputs = Join(NozzleInputs, {"efficiency"}),
      .given = Given::All,
      .calculate =
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
-             return ConvergentDivergentNozzle(system, separator, Fields(in));
+             return ConvergentDivergentNozzle(system, separator, Fields(in), ChartWanted::No);
          },
      .results = Join(ThroatIds, {"throat_kinetic_energy", "exit_volume", "exit_dryness",
                                  "exit_mass_velocity", "exit_velocity", "exit_kinetic_energy",

@@ -227,6 +227,23 @@ TEST(FormatGeneral, SameDigitsAsPrintfRoundedHalfUp)
     }
 }
 
+// Short numbers take a short cut past strtold; every number must read as strtold reads it.
+TEST(ParseNumber, ReadsAsStrtoldThenStored)
+{
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 200000; ++i) {
+        const int length = 1 + static_cast<int>(random() % 24);
+        std::string digits;
+        for (int k = 0; k < length; ++k)
+            digits += static_cast<char>('0' + random() % 10);
+        const std::size_t point = random() % (digits.size() + 1);
+        const std::string text = digits.substr(0, point) + "." + digits.substr(point) + "e"
+                                 + std::to_string(static_cast<int>(random() % 80) - 40);
+        const double expected = static_cast<double>(std::strtold(text.c_str(), nullptr));
+        ASSERT_EQ(ParseNumber(text), expected) << text;
+    }
+}
+
 TEST(DrynessText, ClampsOnlyTheText)
 {
     EXPECT_EQ(DrynessText(1.0000001), "1");

@@ -26,15 +26,17 @@ constexpr long double Pow10[ExactPowers]
        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
        1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
-// digits x 10^exponent in one correctly rounded step, which is what strtold gives, when the
-// digits fit 64 bits and the power is exact; false otherwise.
-bool ExactQuotient(const std::string &digits, long exponent, long double &out)
+// The digits (whole, then fraction) x 10^exponent in one correctly rounded step, which is what
+// strtold gives, when the digits fit 64 bits and the power is exact; false otherwise.
+bool ExactQuotient(std::string_view whole, std::string_view fraction, long exponent,
+                   long double &out)
 {
-    if (digits.size() > 19 || exponent <= -ExactPowers || exponent >= ExactPowers)
+    if (whole.size() + fraction.size() > 19 || exponent <= -ExactPowers || exponent >= ExactPowers)
         return false;
     std::uint64_t m = 0;
-    for (const char c : digits)
-        m = m * 10 + static_cast<std::uint64_t>(c - '0');
+    for (const std::string_view part : {whole, fraction})
+        for (const char c : part)
+            m = m * 10 + static_cast<std::uint64_t>(c - '0');
     const long double mantissa = static_cast<long double>(m); // exact: 64 bits
     out = exponent >= 0 ? mantissa * Pow10[exponent] : mantissa / Pow10[-exponent];
     return true;
@@ -162,20 +164,20 @@ double ParseNumber(std::string_view text, std::string_view separator)
     if (i < n && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
 
-    std::string digits;
-    bool tookSomething = false;
-    long fractionDigits = 0;
-    while (i < n && IsDigit(text[i])) {
-        digits += text[i++];
-        tookSomething = true;
-    }
+    // The digits are only noted where they lie: most numbers need no copy of them.
+    const std::size_t wholeStart = i;
+    while (i < n && IsDigit(text[i]))
+        ++i;
+    const std::string_view whole = text.substr(wholeStart, i - wholeStart);
+    bool tookSomething = !whole.empty();
+    std::string_view fraction;
     if (!separator.empty() && text.substr(i, separator.size()) == separator) {
         i += separator.size();
         tookSomething = true;
-        while (i < n && IsDigit(text[i])) {
-            digits += text[i++];
-            ++fractionDigits;
-        }
+        const std::size_t fractionStart = i;
+        while (i < n && IsDigit(text[i]))
+            ++i;
+        fraction = text.substr(fractionStart, i - fractionStart);
     }
     if (!tookSomething)
         throw InvalidNumberError(std::string(text));
@@ -197,9 +199,10 @@ double ParseNumber(std::string_view text, std::string_view separator)
         throw InvalidNumberError(std::string(text));
 
     // The digits and the net exponent, read once in extended precision and then stored.
-    const long net = exponent - fractionDigits;
+    const long net = exponent - static_cast<long>(fraction.size());
     long double magnitude;
-    if (!ExactQuotient(digits, net, magnitude)) {
+    if (!ExactQuotient(whole, fraction, net, magnitude)) {
+        const std::string digits = std::string(whole) + std::string(fraction);
         const std::string canonical
             = (digits.empty() ? std::string("0") : digits) + "e" + std::to_string(net);
         magnitude = std::strtold(canonical.c_str(), nullptr);
