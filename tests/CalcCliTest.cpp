@@ -1,6 +1,5 @@
-#include "CalcRun.h"
-#include "TestSupport.h"
-#include "units/CsvText.h"
+#include "CalcCliSupport.h"
+#include "ToolRows.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -9,67 +8,6 @@
 #include <sstream>
 
 namespace {
-
-struct CalcRun
-{
-    int status;
-    std::string out, err;
-};
-
-std::vector<char *> Argv(std::vector<std::string> &args)
-{
-    args.insert(args.begin(), "calderix-calc");
-    std::vector<char *> argv;
-    for (std::string &a : args)
-        argv.push_back(a.data());
-    return argv;
-}
-
-CalcRun Calc(std::vector<std::string> args, const std::string &input = {})
-{
-    std::vector<char *> argv = Argv(args);
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunCalc(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// The output read back as CSV records.
-std::vector<std::vector<std::string>> Records(const std::string &csv)
-{
-    std::istringstream in(csv);
-    CsvReader reader(in);
-    std::vector<std::vector<std::string>> records;
-    for (std::vector<std::string> cells; reader.Next(cells);)
-        records.push_back(cells);
-    return records;
-}
-
-const std::vector<std::string> Convergent1MPa
-    = {"convergent", "--units",     "si", "--up-pressure",     "1",  "--dryness",
-       "1",          "--superheat", "0",  "--throat-diameter", "10", "--down-pressure",
-       "0.1"};
-
-std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more)
-{
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
-class CalcCli : public testing::Test
-{
-protected:
-    RealTableDir dir;
-};
 
 struct OutcomeCase
 {
@@ -417,5 +355,52 @@ TEST_F(CalcCli, ATableFileThatCannotBeOpenedIsNamed)
                 testing::ExitedWithCode(1),
                 "^Message: Failed to open steam file, '/nonexistent/steam.bin'\n$");
 }
+
+struct RuleCase
+{
+    const char *name;
+    Given given;
+    std::vector<int> inputs; // the indices of the inputs a case gives
+    const char *problem;
+    friend void PrintTo(const RuleCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class InputRules : public testing::TestWithParam<RuleCase>
+{};
+
+// A tool's row says how many of its inputs a case gives; a state by two properties is a pair.
+TEST_P(InputRules, ProblemOfACase)
+{
+    const ToolRow row{.name = "state",
+                      .inputs = {"pressure", "temperature", "dryness"},
+                      .given = GetParam().given,
+                      .calculate = nullptr,
+                      .results = {}};
+    CaseInputs in;
+    in.Reset(row);
+    for (const int i : GetParam().inputs)
+        in.given[i] = 1;
+    EXPECT_EQ(InputProblem(in), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, InputRules,
+    testing::Values(RuleCase{"allGiven", Given::All, {0, 1, 2}, ""},
+                    RuleCase{"allLacksOne", Given::All, {0, 2}, "missing --temperature"},
+                    RuleCase{"oneOfGivenOne", Given::OneOf, {1}, ""},
+                    RuleCase{"oneOfGivenTwo",
+                             Given::OneOf,
+                             {0, 1},
+                             "give one of --pressure, --temperature, --dryness"},
+                    RuleCase{"pairGivenTwo", Given::Pair, {0, 2}, ""},
+                    RuleCase{"pairGivenOne",
+                             Given::Pair,
+                             {2},
+                             "give two of --pressure, --temperature, --dryness"},
+                    RuleCase{"pairGivenThree",
+                             Given::Pair,
+                             {0, 1, 2},
+                             "give two of --pressure, --temperature, --dryness"}),
+    [](const auto &info) { return info.param.name; });
 
 } // namespace
