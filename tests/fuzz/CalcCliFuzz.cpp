@@ -77,10 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t choice = in.Byte();
     const std::string batch = in.Rest();
     for (const char *format : Formats) {
-        std::vector<std::string> args
-            = {"calderix-calc", Tools[choice % 3],    "--units", "si",   "--batch",
-               "-",             "--format",           format,    "--table", CALDERIX_DATA_FILE,
-               "--separator",   Separators[choice / 3 % 2]};
+        std::vector<std::string> args = {"calderix-calc", Tools[choice % 3],
+                                         "--units",       "si",
+                                         "--batch",       "-",
+                                         "--format",      format,
+                                         "--table",       CALDERIX_DATA_FILE,
+                                         "--separator",   Separators[choice / 3 % 2]};
         std::vector<char *> argv;
         for (std::string &a : args)
             argv.push_back(a.data());
