@@ -97,7 +97,8 @@ void BM_NozzleCalculationChartPath(benchmark::State &state)
 }
 BENCHMARK(BM_NozzleCalculationChartPath)->Arg(0)->Arg(1);
 
-// calderix-calc's batch mode, CSV in and CSV out: convergent-divergent cases per second.
+// calderix-calc's batch mode, CSV in and CSV out, streamed a case at a time: convergent-divergent
+// cases per second. (scripts/bench also measures the program's memory on long batches.)
 void BM_BatchConvergentDivergent(benchmark::State &state)
 {
     const int cases = 2000;

@@ -69,7 +69,7 @@ bool DrynessOutOfRange(ToolResult &result, double dryness)
 void ApplySuperheatRule(ToolResult &result, Inlet &in)
 {
     if (in.superheat > 0 && in.dryness < 1) {
-        ShowMessage("If Superheated, the Dryness Fraction must be 1.0", "Message");
+        ShowNote("If Superheated, the Dryness Fraction must be 1.0", "Message");
         result.dryness = "1";
         in.dryness = 1;
     }
@@ -77,11 +77,11 @@ void ApplySuperheatRule(ToolResult &result, Inlet &in)
 
 // False (after the fault message) when there is no flow to show.
 bool FindThroat(ToolResult &result, TStmData &store, const Inlet &in, double down, Throat &t,
-                TSearchPath &path)
+                TSearchPath *path)
 {
     TSatState state;
     if (NozzleThroat(store, state, in.up, in.dryness, in.superheat, down, t.pressure, t.dryness,
-                     t.volume, t.massVelocity, &path)
+                     t.volume, t.massVelocity, path)
         == ThroatFailed) {
         ShowMessage("Failed to get steamflow", "fault");
         result.outcome = Outcome::Failed;
@@ -136,7 +136,7 @@ void WriteThroat(Writer &w, const Throat &t, double mach)
 } // namespace
 
 ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
-                            const NozzleFields &fields)
+                            const NozzleFields &fields, ChartWanted chart)
 {
     return Run([&](ToolResult &result) {
         auto read = [&](const std::string &text, Quantity quantity) {
@@ -162,7 +162,8 @@ ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
         result.tablePath = TablePathOf(store);
         Throat t;
         TSearchPath path;
-        if (!FindThroat(result, store, in, in.down, t, path))
+        const bool charted = chart == ChartWanted::Yes;
+        if (!FindThroat(result, store, in, in.down, t, charted ? &path : nullptr))
             return;
         result.choked = t.pressure > in.down;
         DeriveFlow(in, t);
@@ -170,12 +171,13 @@ ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
         const double mach = std::min(MachNumber(t.velocity, t.pressure, t.volume), 1.0);
         Writer w(result, system, separator);
         WriteThroat(w, t, mach);
-        result.chart = Chart(system, path, t, in.down);
+        if (charted)
+            result.chart = Chart(system, path, t, in.down);
     });
 }
 
 ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separator,
-                                     const NozzleFields &fields)
+                                     const NozzleFields &fields, ChartWanted chart)
 {
     return Run([&](ToolResult &result) {
         auto read = [&](const std::string &text, Quantity quantity) {
@@ -196,7 +198,7 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         in.superheat = read(fields.superheat, Quantity::Superheat);
         if (!(in.down > 0)) {
             in.down = PressureFloor;
-            ShowMessage("This is not a realistic downstream pressure", "Note:");
+            ShowNote("This is not a realistic downstream pressure", "Note:");
         }
         ApplySuperheatRule(result, in);
 
@@ -204,7 +206,8 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         result.tablePath = TablePathOf(store);
         Throat t;
         TSearchPath path;
-        if (!FindThroat(result, store, in, ChokedDownPressure, t, path))
+        const bool charted = chart == ChartWanted::Yes;
+        if (!FindThroat(result, store, in, ChokedDownPressure, t, charted ? &path : nullptr))
             return;
         DeriveFlow(in, t);
         const double energy = KineticEnergy(t.velocity);
@@ -226,8 +229,9 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         w.Value("throat_kinetic_energy", "Throat kinetic energy", Quantity::KineticEnergy, energy);
 
         TExitPath exitPath;
-        const TExitState e = NozzleExit(store, t.pressure, t.dryness, t.velocity, t.massVelocity,
-                                        in.down, in.efficiency, in.diameter, &exitPath);
+        const TExitState e
+            = NozzleExit(store, t.pressure, t.dryness, t.velocity, t.massVelocity, in.down,
+                         in.efficiency, in.diameter, charted ? &exitPath : nullptr);
         w.Value("exit_volume", "Exit specific volume", Quantity::SpecificVolume, e.ExitVolume);
         w.Value("exit_dryness", "Exit dryness fraction", Quantity::Dryness, e.ExitDryness);
         w.Value("exit_mass_velocity", "Exit mass velocity", Quantity::MassVelocity,
@@ -239,16 +243,18 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         w.Value("area_ratio", "Outlet area/Throat area", Quantity::Ratio, e.AreaRatio);
         w.Value("exit_diameter", "Exit diameter", Quantity::Diameter, e.ExitDiameter);
 
-        ChartData chart = Chart(system, path, t, in.down);
+        if (!charted)
+            return;
+        ChartData data = Chart(system, path, t, in.down);
         auto state = [system](double s, double h) {
             return ChartState{ToShown(Quantity::Entropy, system, s),
                               ToShown(Quantity::Enthalpy, system, h)};
         };
-        chart.throat = state(exitPath.ThroatEntropy, exitPath.ThroatEnthalpy);
-        chart.idealExit = state(exitPath.ThroatEntropy, exitPath.IdealEnthalpy);
-        chart.actualExit = state(exitPath.ExitEntropy, exitPath.ExitEnthalpy);
-        chart.efficiency = Checked::Store(in.efficiency / FractionPerPercent);
-        chart.choked = true;
-        result.chart = chart;
+        data.throat = state(exitPath.ThroatEntropy, exitPath.ThroatEnthalpy);
+        data.idealExit = state(exitPath.ThroatEntropy, exitPath.IdealEnthalpy);
+        data.actualExit = state(exitPath.ExitEntropy, exitPath.ExitEnthalpy);
+        data.efficiency = Checked::Store(in.efficiency / FractionPerPercent);
+        data.choked = true;
+        result.chart = data;
     });
 }

@@ -4,6 +4,7 @@
 // window writes, in its order, as text and as a full-precision value, and how it ended.
 
 #include "ChartData.h"
+#include "messages/MessageService.h"
 #include "units/Quantities.h"
 
 #include <optional>
@@ -39,7 +40,21 @@ struct ToolResult
     // Corrections the window applies to its inputs.
     std::optional<std::string> dryness; // UpDf rewritten (superheated steam is dry)
     bool entryReset = false;            // the steam table returns to the choice of units
+    std::vector<ShownMessage> messages; // every message the calculation showed, in order
 };
+
+// How the calculation ended for a caller that shows no window: a message that was no note makes
+// it Outcome::Message even where the window goes on writing (the steam table's zeros after "Out
+// of range of Steam Tables"), since what follows such a message is no result.
+inline Outcome Verdict(const ToolResult &result)
+{
+    if (result.outcome != Outcome::Done)
+        return result.outcome;
+    for (const ShownMessage &m : result.messages)
+        if (!m.note)
+            return Outcome::Message;
+    return Outcome::Done;
+}
 
 // The texts of the nozzle windows' fields, exactly as typed.
 struct NozzleFields

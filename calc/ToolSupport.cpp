@@ -4,8 +4,13 @@
 #include "messages/MessageService.h"
 #include "units/NumberText.h"
 
+#include <utility>
 
 namespace ToolSupport {
+
+namespace {
+constexpr std::size_t MostShown = 16; // the convergent-divergent nozzle's results
+}
 
 double Read(std::string_view text, std::string_view separator, Quantity quantity, UnitSystem system)
 {
@@ -16,10 +21,9 @@ ShownQuantity Shown(const char *id, const char *caption, Quantity quantity, Unit
                     UnitForm form, double si, int digits, std::string_view separator)
 {
     const double value = ToShown(quantity, system, si);
-    const std::string text = quantity == Quantity::Dryness
-                                 ? DrynessText(value, separator)
-                                 : FormatGeneral(value, digits, separator);
-    return {id, caption, quantity, UnitText(quantity, system, form), text, value};
+    std::string text = quantity == Quantity::Dryness ? DrynessText(value, separator)
+                                                     : FormatGeneral(value, digits, separator);
+    return {id, caption, quantity, UnitText(quantity, system, form), std::move(text), value};
 }
 
 ShownQuantity Emptied(const char *id, const char *caption, Quantity quantity, UnitSystem system,
@@ -42,6 +46,8 @@ void Stop(ToolResult &result, const char *text, const char *caption)
 ToolResult Run(const std::function<void(ToolResult &)> &body)
 {
     ToolResult result;
+    result.shown.reserve(MostShown);
+    MessageLog log;
     try {
         body(result);
     } catch (const StoppedByMessage &) {
@@ -50,6 +56,7 @@ ToolResult Run(const std::function<void(ToolResult &)> &body)
         result.outcome = Outcome::Error;
         result.error = e.message();
     }
+    result.messages = std::move(log.messages);
     return result;
 }
 

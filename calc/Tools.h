@@ -13,11 +13,15 @@
 ToolResult SteamTableQuery(UnitSystem system, int ByPressure, std::string_view separator,
                            std::string_view text);
 
+// The windows draw the chart; a caller that only writes the results is spared collecting it.
+enum class ChartWanted { Yes, No };
+
 ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
-                            const NozzleFields &fields);
+                            const NozzleFields &fields, ChartWanted chart = ChartWanted::Yes);
 
 ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separator,
-                                     const NozzleFields &fields);
+                                     const NozzleFields &fields,
+                                     ChartWanted chart = ChartWanted::Yes);
 
 // A state of water or steam from IAPWS-IF97, fixed by two known values.
 ToolResult SteamProperties(UnitSystem system, KnownPair pair, std::string_view separator,

@@ -6,4 +6,6 @@
 
 #include <iosfwd>
 
-int RunCalc(int argc, char *argv[], std::istream &in, std::ostream &out, std::ostream &err);
+// flushEachCase: out is flushed after every case, for a reader that watches it (main decides).
+int RunCalc(int argc, char *argv[], std::istream &in, std::ostream &out, std::ostream &err,
+            bool flushEachCase = false);

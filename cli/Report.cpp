@@ -1,13 +1,28 @@
 #include "Report.h"
 
 #include "arith/CalcErrors.h"
+#include "units/CsvText.h"
 #include "units/NumberText.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
 #include <iomanip>
 
 namespace {
 
-std::string Text(const ShownQuantity &q, int digits, const std::string &separator)
+// Only a case that ran to its end or to an error has results; after a message there are none.
+bool HasResults(const Case &c, const ToolResult &result)
+{
+    return c.usageError.empty() && Verdict(result) != Outcome::Message;
+}
+
+bool Writable(const ShownQuantity &q)
+{
+    return q.written && (!q.value || std::isfinite(*q.value)); // no NaN or INF ever goes out
+}
+
+std::string ValueText(const ShownQuantity &q, int digits, const std::string &separator)
 {
     if (digits == 0 || !q.value)
         return q.text;
@@ -16,63 +31,37 @@ std::string Text(const ShownQuantity &q, int digits, const std::string &separato
     return FormatGeneral(*q.value, digits, separator);
 }
 
-std::string Json(const std::string &text)
+std::string ErrorText(const Case &c, const ToolResult &result)
 {
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (ch == '\n') {
-            out += "\\n";
-        } else if (c < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += ch;
-        }
-    }
-    return out + "\"";
+    if (!c.usageError.empty())
+        return c.usageError;
+    return result.outcome == Outcome::Error ? ErrorDisplayText(result.error) : std::string();
 }
 
-std::string Csv(const std::string &text)
+const char *ChokedText(const std::optional<bool> &choked)
 {
-    if (text.find_first_of(",\"\n\r") == std::string::npos)
-        return text;
-    std::string out = "\"";
-    for (const char ch : text)
-        out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-    return out + "\"";
+    return !choked ? "" : *choked ? "true" : "false";
 }
 
 // The results come in the order of the ids, some perhaps missing: look on from the last found.
-const ShownQuantity *Find(const CaseReport &c, const std::string &id, std::size_t &from)
+const ShownQuantity *Find(const ToolResult &result, const char *id, std::size_t &from)
 {
-    const auto &shown = c.result.shown;
+    const auto &shown = result.shown;
     for (std::size_t i = from; i < shown.size(); ++i)
-        if (shown[i].written && id == shown[i].id) {
+        if (Writable(shown[i]) && std::string_view(id) == shown[i].id) {
             from = i + 1;
             return &shown[i];
         }
     return nullptr;
 }
 
-std::string ErrorText(const CaseReport &c)
-{
-    if (!c.usageError.empty())
-        return c.usageError;
-    return c.result.outcome == Outcome::Error ? ErrorDisplayText(c.result.error) : std::string();
-}
-
 } // namespace
 
-const char *OutcomeName(const CaseReport &c)
+const char *OutcomeName(const Case &c, const ToolResult &result)
 {
     if (!c.usageError.empty())
         return "error";
-    switch (c.result.outcome) {
+    switch (Verdict(result)) {
     case Outcome::Done:
         return "done";
     case Outcome::Message:
@@ -85,96 +74,134 @@ const char *OutcomeName(const CaseReport &c)
     return "failed";
 }
 
-std::vector<std::string> ResultIds(const std::string &tool)
+Report::Report(std::ostream &out, const Options &options, bool flushEachCase)
+    : m_out(out)
+    , m_options(options)
+    , m_flush(flushEachCase)
+{}
+
+void Report::Header()
 {
-    if (tool == "table")
-        return {"liquid_volume",  "vapour_volume",  "liquid_enthalpy", "vapour_enthalpy",
-                "liquid_entropy", "vapour_entropy", "pressure",        "temperature"};
-    std::vector<std::string> ids
-        = {"throat_pressure", "throat_volume", "throat_dryness", "throat_mass_velocity",
-           "throat_velocity", "throat_mach",   "mass_flow"};
-    if (tool == "con-div")
-        ids.insert(ids.end(), {"throat_kinetic_energy", "exit_volume", "exit_dryness",
-                               "exit_mass_velocity", "exit_velocity", "exit_kinetic_energy",
-                               "exit_mach", "area_ratio", "exit_diameter"});
-    return ids;
+    if (m_options.format != Format::Csv)
+        return;
+    m_line = "tool,units";
+    for (const char *name : m_options.tool->inputs)
+        (m_line += ',') += name;
+    m_line += ",outcome,error,choked";
+    for (const char *id : m_options.tool->results)
+        ((((m_line += ',') += id) += ',') += id) += "_value";
+    m_line += '\n';
+    m_out << m_line;
 }
 
-void WriteText(std::ostream &out, const CaseReport &c, int digits, const std::string &separator)
+void Report::Write(const Case &c, const ToolResult &result)
 {
-    out << c.tool << " (" << (c.units == "si" ? "S.I." : "Imperial") << "):";
-    for (const auto &[name, text] : c.inputs)
-        out << " --" << name << ' ' << text;
-    out << '\n';
-    if (c.result.choked)
-        out << "  " << (*c.result.choked ? "CHOKED FLOW" : "UNCHOKED FLOW") << '\n';
-    std::size_t width = 0;
-    for (const ShownQuantity &q : c.result.shown)
-        width = std::max(width, std::string(q.caption).size());
-    for (const ShownQuantity &q : c.result.shown) {
-        if (!q.written)
-            continue;
-        out << "  " << std::left << std::setw(static_cast<int>(width)) << q.caption << "  "
-            << std::setw(12) << Text(q, digits, separator) << q.unit << '\n';
+    switch (m_options.format) {
+    case Format::Text:
+        Text(c, result);
+        break;
+    case Format::Csv:
+        CsvRow(c, result);
+        break;
+    case Format::Json:
+        Json(c, result);
+        break;
     }
-    if (const std::string error = ErrorText(c); !error.empty())
-        out << "  error: " << error << '\n';
-    else if (c.result.outcome != Outcome::Done)
-        out << "  stopped: " << OutcomeName(c) << '\n';
+    if (m_flush)
+        m_out.flush();
 }
 
-void WriteCsvHeader(std::ostream &out, const std::vector<std::string> &inputNames,
-                    const std::vector<std::string> &resultIds)
+void Report::Text(const Case &c, const ToolResult &result)
 {
-    out << "tool,units";
-    for (const std::string &name : inputNames)
-        out << ',' << name;
-    out << ",outcome,error,choked";
-    for (const std::string &id : resultIds)
-        out << ',' << id << ',' << id << "_value";
-    out << '\n';
+    const ToolRow &tool = *m_options.tool;
+    m_out << tool.name << " ("
+          << (c.units == "si"         ? "S.I."
+              : c.units == "imperial" ? "Imperial"
+                                      : c.units)
+          << "):";
+    for (std::size_t i = 0; i < tool.inputs.size(); ++i)
+        if (c.inputs.given[i])
+            m_out << " --" << tool.inputs[i] << ' ' << c.inputs.text[i];
+    m_out << '\n';
+    if (result.choked)
+        m_out << "  " << (*result.choked ? "CHOKED FLOW" : "UNCHOKED FLOW") << '\n';
+    if (HasResults(c, result)) {
+        std::size_t width = 0;
+        for (const ShownQuantity &q : result.shown)
+            width = std::max(width, std::string_view(q.caption).size());
+        for (const ShownQuantity &q : result.shown)
+            if (Writable(q))
+                m_out << "  " << std::left << std::setw(static_cast<int>(width)) << q.caption
+                      << "  " << std::setw(12)
+                      << ValueText(q, m_options.digits, m_options.separator) << q.unit << '\n';
+    }
+    if (const std::string error = ErrorText(c, result); !error.empty())
+        m_out << "  error: " << error << '\n';
+    else if (Verdict(result) != Outcome::Done)
+        m_out << "  stopped: " << OutcomeName(c, result) << '\n';
 }
 
-void WriteCsvRow(std::ostream &out, const CaseReport &c, const std::vector<std::string> &resultIds,
-                 int digits, const std::string &separator)
+void Report::CsvRow(const Case &c, const ToolResult &result)
 {
-    out << c.tool << ',' << c.units;
-    for (const auto &input : c.inputs)
-        out << ',' << Csv(input.second);
-    out << ',' << OutcomeName(c) << ',' << Csv(ErrorText(c)) << ','
-        << (c.result.choked ? (*c.result.choked ? "true" : "false") : "");
+    const ToolRow &tool = *m_options.tool;
+    std::string &line = m_line;
+    line = tool.name;
+    line += ',';
+    AppendCsvCell(line, c.units);
+    for (std::size_t i = 0; i < tool.inputs.size(); ++i) {
+        line += ',';
+        if (c.inputs.given[i])
+            AppendCsvCell(line, c.inputs.text[i]);
+    }
+    ((line += ',') += OutcomeName(c, result)) += ',';
+    AppendCsvCell(line, ErrorText(c, result));
+    (line += ',') += ChokedText(result.choked);
+    const bool results = HasResults(c, result);
     std::size_t from = 0;
-    for (const std::string &id : resultIds) {
-        const ShownQuantity *q = Find(c, id, from);
-        out << ',' << (q ? Csv(Text(*q, digits, separator)) : "") << ','
-            << (q && q->value ? ExactText(*q->value) : "");
+    for (const char *id : tool.results) {
+        const ShownQuantity *q = results ? Find(result, id, from) : nullptr;
+        line += ',';
+        if (q && m_options.digits == 0)
+            AppendCsvCell(line, q->text); // no copy: this is every row's most frequent cell
+        else if (q)
+            AppendCsvCell(line, ValueText(*q, m_options.digits, m_options.separator));
+        line += ',';
+        if (q && q->value)
+            AppendExactText(line, *q->value);
     }
-    out << '\n';
+    line += '\n';
+    m_out << line;
 }
 
-void WriteJson(std::ostream &out, const CaseReport &c, int digits, const std::string &separator)
+void Report::Json(const Case &c, const ToolResult &result)
 {
-    out << "{\"tool\":" << Json(c.tool) << ",\"units\":" << Json(c.units) << ",\"inputs\":{";
-    for (std::size_t i = 0; i < c.inputs.size(); ++i)
-        out << (i ? "," : "") << Json(c.inputs[i].first) << ':' << Json(c.inputs[i].second);
-    out << "},\"outcome\":" << Json(OutcomeName(c)) << ",\"messages\":[";
-    for (std::size_t i = 0; i < c.messages.size(); ++i)
-        out << (i ? "," : "") << "{\"caption\":" << Json(c.messages[i].first)
-            << ",\"text\":" << Json(c.messages[i].second) << '}';
-    const std::string error = ErrorText(c);
-    out << "],\"error\":" << (error.empty() ? "null" : Json(error))
-        << ",\"choked\":" << (c.result.choked ? (*c.result.choked ? "true" : "false") : "null");
-    if (c.result.dryness)
-        out << ",\"corrected\":{\"dryness\":" << Json(*c.result.dryness) << '}';
-    out << ",\"results\":[";
-    bool first = true;
-    for (const ShownQuantity &q : c.result.shown) {
-        if (!q.written)
-            continue;
-        out << (first ? "" : ",") << "{\"id\":" << Json(q.id) << ",\"caption\":" << Json(q.caption)
-            << ",\"unit\":" << Json(q.unit) << ",\"text\":" << Json(Text(q, digits, separator))
-            << ",\"value\":" << (q.value ? ExactText(*q.value) : "null") << '}';
-        first = false;
-    }
-    out << "]}\n";
+    using nlohmann::ordered_json;
+    const ToolRow &tool = *m_options.tool;
+    ordered_json j;
+    j["tool"] = tool.name;
+    j["units"] = c.units;
+    ordered_json &inputs = j["inputs"] = ordered_json::object();
+    for (std::size_t i = 0; i < tool.inputs.size(); ++i)
+        if (c.inputs.given[i])
+            inputs[tool.inputs[i]] = c.inputs.text[i];
+    j["outcome"] = OutcomeName(c, result);
+    ordered_json &messages = j["messages"] = ordered_json::array();
+    for (const ShownMessage &m : result.messages)
+        messages.push_back({{"caption", m.caption}, {"text", m.text}});
+    const std::string error = ErrorText(c, result);
+    j["error"] = error.empty() ? ordered_json() : ordered_json(error);
+    j["choked"] = result.choked ? ordered_json(*result.choked) : ordered_json();
+    if (result.dryness)
+        j["corrected"] = {{"dryness", *result.dryness}};
+    ordered_json &results = j["results"] = ordered_json::array();
+    if (HasResults(c, result))
+        for (const ShownQuantity &q : result.shown)
+            if (Writable(q))
+                results.push_back({{"id", q.id},
+                                   {"caption", q.caption},
+                                   {"unit", q.unit},
+                                   {"text", ValueText(q, m_options.digits, m_options.separator)},
+                                   {"value", q.value ? ordered_json(*q.value) : ordered_json()}});
+    // A byte that is no UTF-8 becomes U+FFFD: the output stays valid JSON whatever the input.
+    m_out << j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) << '\n';
 }

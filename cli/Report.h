@@ -1,33 +1,35 @@
 #pragma once
 
-// One calculation of the command line, and how it is written out.
+// How the cases of a run are written: a text table, CSV rows under one header, or a JSON object
+// a line. Every CSV row has every header cell, and JSON is always valid UTF-8.
 
-#include "calc/ToolResult.h"
+#include "CaseStream.h"
+#include "Options.h"
 
 #include <ostream>
 #include <string>
-#include <utility>
-#include <vector>
 
-struct CaseReport
+class Report
 {
-    std::string tool;                                          // table, convergent, con-div
-    std::string units;                                         // si, imperial
-    std::vector<std::pair<std::string, std::string>> inputs;   // option name, text
-    std::vector<std::pair<std::string, std::string>> messages; // caption, text
-    ToolResult result;
-    std::string usageError; // a batch line that could not be read; the case did not run
+public:
+    // flushEachCase: each case reaches the output as soon as it is written (a terminal or a pipe
+    // is watching); otherwise the stream's buffer decides.
+    Report(std::ostream &out, const Options &options, bool flushEachCase);
+
+    void Header(); // the CSV header; nothing for the other formats
+    void Write(const Case &c, const ToolResult &result);
+
+private:
+    void Text(const Case &c, const ToolResult &result);
+    void CsvRow(const Case &c, const ToolResult &result);
+    void Json(const Case &c, const ToolResult &result);
+
+    std::ostream &m_out;
+    const Options &m_options;
+    bool m_flush;
+    std::string m_line; // the row being written, its storage reused
 };
 
-const char *OutcomeName(const CaseReport &c);
-
-// digits: 0 keeps each window's own; otherwise every value is written with so many.
-void WriteText(std::ostream &out, const CaseReport &c, int digits, const std::string &separator);
-void WriteCsvHeader(std::ostream &out, const std::vector<std::string> &inputNames,
-                    const std::vector<std::string> &resultIds);
-void WriteCsvRow(std::ostream &out, const CaseReport &c, const std::vector<std::string> &resultIds,
-                 int digits, const std::string &separator);
-void WriteJson(std::ostream &out, const CaseReport &c, int digits, const std::string &separator);
-
-// The ids a tool's window writes, in its order.
-std::vector<std::string> ResultIds(const std::string &tool);
+// done, message, error or failed: a case that did not run is an error; one that showed a message
+// other than a note stopped with it (Verdict, ToolResult.h).
+const char *OutcomeName(const Case &c, const ToolResult &result);

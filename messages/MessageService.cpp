@@ -9,6 +9,18 @@ MessageBoxService &Service()
     static MessageBoxService service;
     return service;
 }
+
+MessageLog *CurrentLog = nullptr;
+
+void Show(const std::string &text, const std::string &caption, bool note)
+{
+    if (CurrentLog)
+        CurrentLog->messages.push_back({text, caption, note});
+    if (Service())
+        Service()(text, caption);
+    else
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+}
 } // namespace
 
 void SetMessageService(MessageBoxService service)
@@ -18,8 +30,21 @@ void SetMessageService(MessageBoxService service)
 
 void ShowMessage(const std::string &text, const std::string &caption)
 {
-    if (Service())
-        Service()(text, caption);
-    else
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    Show(text, caption, false);
+}
+
+void ShowNote(const std::string &text, const std::string &caption)
+{
+    Show(text, caption, true);
+}
+
+MessageLog::MessageLog()
+    : m_outer(CurrentLog)
+{
+    CurrentLog = this;
+}
+
+MessageLog::~MessageLog()
+{
+    CurrentLog = m_outer;
 }

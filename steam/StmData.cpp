@@ -26,14 +26,11 @@ int LiveStores = 0;
 } // namespace
 
 TStmData::TStmData()
+    : m_loaded(Pinned() ? Pinned() : Load())
+    , Table(m_loaded->rows)
+    , TablePath(m_loaded->path)
+    , TableFile(m_loaded->file)
 {
-    if (const TStmData *pinned = Pinned().get()) {
-        std::copy(&pinned->Table[0][0], &pinned->Table[0][0] + TableRows * TableCols, &Table[0][0]);
-        TablePath = pinned->TablePath;
-        TableFile = pinned->TableFile;
-    } else {
-        LoadTable();
-    }
     ++LiveStores; // after loading: a rejected table leaves no store
 }
 
@@ -42,29 +39,39 @@ TStmData::~TStmData()
     --LiveStores;
 }
 
-std::unique_ptr<TStmData> &TStmData::Pinned()
+std::shared_ptr<const LoadedTable> &TStmData::Pinned()
 {
-    static std::unique_ptr<TStmData> pinned;
+    static std::shared_ptr<const LoadedTable> pinned;
     return pinned;
 }
 
 void TStmData::PinTable()
 {
-    Pinned() = std::make_unique<TStmData>();
+    Pinned() = Load();
+}
+
+void TStmData::UnpinTable()
+{
+    Pinned().reset();
 }
 
 int TStmData::Live()
 {
-    return LiveStores - (Pinned() ? 1 : 0); // the pinned table is no calculation's store
+    return LiveStores;
 }
 
-void TStmData::LoadTable()
+std::shared_ptr<const LoadedTable> TStmData::Load()
 {
-    TablePath = FindTable().string();
+    auto loaded = std::make_shared<LoadedTable>();
+    auto &Table = loaded->rows;
+    const std::string &TablePath = loaded->path = FindTable().string();
     std::size_t fileSize = 0;
-    DataFile = OpenTableFile(TablePath, &fileSize);
+    std::FILE *DataFile = OpenTableFile(TablePath, &fileSize);
     if (!DataFile) {
-        ShowMessage("Failed to open steam file, 'binpstm.bin'\nLooked in: " + SearchedFolders(),
+        // A file the user named is named back; otherwise the name looked for and where.
+        ShowMessage(TableFileChosen() ? "Failed to open steam file, '" + TablePath + "'"
+                                      : "Failed to open steam file, 'binpstm.bin'\nLooked in: "
+                                            + SearchedFolders(),
                     "Message");
         EndProcess();
     }
@@ -81,7 +88,7 @@ void TStmData::LoadTable()
         EndProcess();
     }
     std::error_code error;
-    TableFile = std::filesystem::absolute(TablePath, error).string();
+    loaded->file = std::filesystem::absolute(TablePath, error).string();
     if (bytes > sizeof Table) // the whole length, to name it
         bytes = std::max(bytes, fileSize);
     if (const std::string damage = TableDamage(Table, bytes); !damage.empty()) {
@@ -89,6 +96,7 @@ void TStmData::LoadTable()
                     "Message");
         throw StoppedByMessage();
     }
+    return loaded;
 }
 
 std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t bytes)

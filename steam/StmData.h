@@ -33,6 +33,15 @@ struct TSatState
 // What is wrong with a table read from a file of so many bytes; empty when it is sound.
 std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t bytes);
 
+// A table as read from its file. The stores of a pinned run share one; nothing changes it once
+// it is read.
+struct LoadedTable
+{
+    double rows[TableRows][TableCols]; // zeros where a file lacks bytes
+    std::string path;                  // the file read, as found (see TableLocation.h)
+    std::string file;                  // the same, absolute
+};
+
 // The saturated-steam table, read afresh from BINPSTM.BIN for every calculation (where it is
 // looked for: TableLocation.h). The process ends (status 1) when the file cannot be opened or
 // closed; a damaged table is named in a message and then raises StoppedByMessage.
@@ -49,21 +58,26 @@ public:
     // StateFound, or StateOutOfRange (after its own message) when outside the table.
     int GetSatState(TSatState &out, int ByPressure, double value);
 
-    // From now on every store copies the table read now (a batch of calculations reads the file
-    // once); raises or ends the process as loading does.
+    // From now on every store shares the table read now (a batch of calculations reads the file
+    // once, and no case copies it); raises or ends the process as loading does. UnpinTable goes
+    // back to reading afresh.
     static void PinTable();
+    static void UnpinTable();
 
     // Stores alive now: every calculation releases its own, so outside one this is 0.
     static int Live();
 
-    std::FILE *DataFile = nullptr;      // serves only while loading
-    std::string TablePath;              // the file read, as found (see TableLocation.h)
-    std::string TableFile;              // the same, absolute
-    double Table[TableRows][TableCols]; // filled by the constructor, zeros where a file lacks bytes
-    double LastRow[TableCols] = {};     // the row of the latest successful lookup
+private:
+    std::shared_ptr<const LoadedTable> m_loaded; // first: the references below point into it
+
+public:
+    const double (&Table)[TableRows][TableCols];
+    const std::string &TablePath;   // the file read, as found
+    const std::string &TableFile;   // the same, absolute
+    double LastRow[TableCols] = {}; // the row of the latest successful lookup
 
 private:
-    static std::unique_ptr<TStmData> &Pinned();
-    void LoadTable();
+    static std::shared_ptr<const LoadedTable> &Pinned();
+    static std::shared_ptr<const LoadedTable> Load();
     double RowIndex(int ByPressure, double value) const;
 };

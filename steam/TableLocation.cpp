@@ -45,6 +45,11 @@ void SetTableFile(const fs::path &file)
     ChosenFile() = file;
 }
 
+bool TableFileChosen()
+{
+    return !ChosenFile().empty();
+}
+
 fs::path FindTable()
 {
     if (!ChosenFile().empty())

@@ -18,7 +18,9 @@ std::vector<std::filesystem::path> TableFolders();
 std::filesystem::path FindTable();
 
 // A table file named by the user (the command line's --table), used instead of the search.
+// An empty path goes back to the search.
 void SetTableFile(const std::filesystem::path &file);
+bool TableFileChosen();
 
 // Opens a table file for reading without ever blocking: a FIFO or a device in the table's place
 // must not hang the window. Only a regular file can hold the table; anything else gives null.

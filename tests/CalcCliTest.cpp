@@ -1,55 +1,13 @@
-#include "CalcRun.h"
-#include "TestSupport.h"
+#include "CalcCliSupport.h"
+#include "ToolRows.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
-
-struct CalcRun
-{
-    int status;
-    std::string out, err;
-};
-
-CalcRun Calc(std::vector<std::string> args, const std::string &input = {})
-{
-    args.insert(args.begin(), "calderix-calc");
-    std::vector<char *> argv;
-    for (std::string &a : args)
-        argv.push_back(a.data());
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunCalc(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string &text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-const std::vector<std::string> Convergent1MPa
-    = {"convergent", "--units",     "si", "--up-pressure",     "1",  "--dryness",
-       "1",          "--superheat", "0",  "--throat-diameter", "10", "--down-pressure",
-       "0.1"};
-
-std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more)
-{
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
-
-class CalcCli : public testing::Test
-{
-protected:
-    RealTableDir dir;
-};
 
 struct OutcomeCase
 {
@@ -65,11 +23,14 @@ class CalcCliOutcomes
     , public testing::WithParamInterface<OutcomeCase>
 {};
 
+// Every line is strict JSON (valid UTF-8 included) and holds the expected piece.
 TEST_P(CalcCliOutcomes, StatusAndJson)
 {
     const CalcRun r = Calc(With(GetParam().args, {"--format", "json"}));
     EXPECT_EQ(r.status, GetParam().status) << r.err;
     EXPECT_NE(r.out.find(GetParam().json), std::string::npos) << r.out;
+    for (const std::string &line : Lines(r.out))
+        EXPECT_NO_THROW((void)nlohmann::json::parse(line)) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,39 +53,249 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"separator",
                     {"table", "--units", "si", "--temperature", "99,5", "--separator", ","},
                     0,
-                    "\"text\":\"99,5\""}),
+                    "\"text\":\"99,5\""},
+        // The lookup shows its message and the window writes zeros: no result, and status 1.
+        OutcomeCase{"outOfRangeIsAMessageWithoutResults",
+                    {"table", "--units", "si", "--temperature", "500"},
+                    1,
+                    "\"outcome\":\"message\",\"messages\":[{\"caption\":\"Try Again?\",\"text\":"
+                    "\"Out of range of Steam Tables\"}],\"error\":null,\"choked\":null,"
+                    "\"results\":[]}"},
+        // A note on a corrected input stops nothing.
+        OutcomeCase{"noteOnACorrectedInputIsDone",
+                    With(Convergent1MPa, {"--superheat", "20", "--dryness", "0.9"}), 0,
+                    "\"outcome\":\"done\",\"messages\":[{\"caption\":\"Message\",\"text\":\"If "
+                    "Superheated, the Dryness Fraction must be 1.0\"}]"},
+        OutcomeCase{"bytesNotUtf8BecomeReplacementCharacters",
+                    With(Convergent1MPa, {"--dryness", "\xff\xc3"}), 1,
+                    "\"dryness\":\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+        OutcomeCase{"optionWithEqualsSign", With(Convergent1MPa, {"--down-pressure=0.8"}), 0,
+                    "\"choked\":false"},
+        OutcomeCase{"sweepPointsStayInRange",
+                    {"table", "--units", "si", "--sweep", "temperature=-1e308:1e308:3"},
+                    1,
+                    "{\"tool\":\"table\",\"units\":\"si\",\"inputs\":{\"temperature\":\"0\"},"
+                    "\"outcome\":\"done\""}),
     [](const auto &info) { return info.param.name; });
 
-TEST_F(CalcCli, UsageErrorsExitTwoWithHelp)
+struct UsageCase
 {
-    for (const auto &args :
-         std::vector<std::vector<std::string>>{{},
-                                               {"boiler"},
-                                               With(Convergent1MPa, {"--colour", "red"}),
-                                               {"convergent", "--units", "si"},
-                                               {"table", "--units", "si"}}) {
-        const CalcRun r = Calc(args);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_NE(r.err.find("calderix-calc: "), std::string::npos);
-        EXPECT_NE(r.err.find("Usage:"), std::string::npos);
-    }
-    EXPECT_EQ(Calc({"--help"}).status, 0);
-    EXPECT_EQ(Calc({"--version"}).out, "calderix-calc 1.0\n");
+    const char *name;
+    std::vector<std::string> args;
+    const char *reason; // what the error says, after "calderix-calc: "
+    std::string batch = {};
+    friend void PrintTo(const UsageCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class CalcCliUsage
+    : public CalcCli
+    , public testing::WithParamInterface<UsageCase>
+{};
+
+TEST_P(CalcCliUsage, ExitsTwoWithReasonAndHelp)
+{
+    const CalcRun r = Calc(GetParam().args, GetParam().batch);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind(std::string("calderix-calc: ") + GetParam().reason, 0), 0u) << r.err;
+    EXPECT_NE(r.err.find("\n\nUsage:\n"), std::string::npos);
 }
 
-TEST_F(CalcCli, BatchGoesOnPastABadLine)
+std::vector<std::string> TableAt100(std::vector<std::string> more)
 {
-    const CalcRun r = Calc(With(Convergent1MPa, {"--batch", "-", "--format", "csv"}),
-                           "down-pressure,dryness\n0.1,1\n0.2\n0.8,0.9\n");
-    EXPECT_EQ(r.status, 1);
-    const auto lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 4u) << r.out;
-    EXPECT_NE(lines[1].find(",done,,true,0.573,"), std::string::npos) << lines[1];
-    EXPECT_NE(lines[2].find(",error,\"a batch line has 1 cells, the header 2\","),
-              std::string::npos)
-        << lines[2];
-    EXPECT_NE(lines[3].find(",done,,false,0.8,"), std::string::npos) << lines[3];
+    return With({"table", "--units", "si", "--temperature", "100"}, more);
 }
+
+std::vector<std::string> TableBatch()
+{
+    return {"table", "--units", "si", "--batch", "-", "--format", "csv"};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalcCliUsage,
+    testing::Values(
+        UsageCase{"noTool", {}, "no tool given"},
+        UsageCase{"unknownTool", {"boiler"}, "unknown tool 'boiler'"},
+        UsageCase{"unknownOption", With(Convergent1MPa, {"--colour", "red"}),
+                  "The following arguments were not expected"},
+        UsageCase{"missingInput", {"convergent", "--units", "si"}, "missing --up-pressure"},
+        UsageCase{
+            "tableWithoutKey", {"table", "--units", "si"}, "give one of --temperature, --pressure"},
+        UsageCase{"tableWithBothKeys", TableAt100({"--pressure", "1"}),
+                  "give one of --temperature, --pressure"},
+        UsageCase{"digitsNotANumber", TableAt100({"--digits", "abc"}),
+                  "--digits: must be a whole number from 1 to 18, not 'abc'"},
+        UsageCase{"digitsTrailingLetter", TableAt100({"--digits", "3x"}),
+                  "--digits: must be a whole number from 1 to 18, not '3x'"},
+        UsageCase{"digitsWrappingTo5", TableAt100({"--digits", "4294967301"}),
+                  "--digits: must be a whole number from 1 to 18, not '4294967301'"},
+        UsageCase{"digitsZero", TableAt100({"--digits", "0"}),
+                  "--digits: must be a whole number from 1 to 18, not '0'"},
+        UsageCase{"digitsNineteen", TableAt100({"--digits", "19"}),
+                  "--digits: must be a whole number from 1 to 18, not '19'"},
+        UsageCase{"sweepCountTrailingLetter",
+                  {"table", "--units", "si", "--sweep", "temperature=0:100:3x"},
+                  "--sweep: COUNT must be a whole number from 1 to 1000000000, not '3x'"},
+        UsageCase{"sweepFourParts",
+                  {"table", "--units", "si", "--sweep", "temperature=0:100:2:7"},
+                  "--sweep takes NAME=FROM:TO:COUNT, not 'temperature=0:100:2:7'"},
+        UsageCase{"sweepCountHuge",
+                  {"table", "--units", "si", "--sweep", "temperature=0:100:99999999999"},
+                  "--sweep: COUNT must be a whole number from 1 to 1000000000, not "
+                  "'99999999999'"},
+        UsageCase{"sweepCountZero",
+                  {"table", "--units", "si", "--sweep", "temperature=0:100:0"},
+                  "--sweep: COUNT must be a whole number from 1 to 1000000000, not '0'"},
+        UsageCase{"sweepEndBeyondDoubles",
+                  {"table", "--units", "si", "--sweep", "temperature=0:1e400:3"},
+                  "--sweep: Floating point overflow"},
+        UsageCase{"separatorDigit", TableAt100({"--separator", "1"}), "--separator: cannot be '1'"},
+        UsageCase{"separatorExponent", TableAt100({"--separator", "e"}),
+                  "--separator: cannot be 'e'"},
+        UsageCase{"separatorCapitalExponent", TableAt100({"--separator", "E"}),
+                  "--separator: cannot be 'E'"},
+        UsageCase{"separatorPlus", TableAt100({"--separator", "+"}), "--separator: cannot be '+'"},
+        UsageCase{"separatorMinus", TableAt100({"--separator=-"}), "--separator: cannot be '-'"},
+        UsageCase{"separatorQuote", TableAt100({"--separator", "\""}),
+                  "--separator: cannot be '\"'"},
+        UsageCase{"separatorBlank", TableAt100({"--separator", " "}), "--separator: cannot be ' '"},
+        UsageCase{"separatorLineEnd", TableAt100({"--separator", "\r"}),
+                  "--separator: cannot be '\r'"},
+        UsageCase{"separatorNoBreakSpace", TableAt100({"--separator", "\xC2\xA0"}),
+                  "--separator: cannot be '\xC2\xA0'"},
+        UsageCase{"separatorTwoCharacters", TableAt100({"--separator", ".."}),
+                  "--separator: must be one character, not '..'"},
+        UsageCase{"separatorNotUtf8", TableAt100({"--separator", "\xff"}),
+                  "--separator: must be one character"},
+        UsageCase{"batchWithoutHeader", TableBatch(), "the batch has no header", "\n\n"},
+        UsageCase{"batchUnknownColumn", TableBatch(),
+                  "line 2: unknown batch column 'colour' for table", "\ntemperature,colour\n"},
+        UsageCase{"batchDuplicateColumn", TableBatch(),
+                  "line 1: the batch column 'temperature' appears twice",
+                  "temperature,pressure,temperature\n1,,2\n"},
+        UsageCase{"batchWithoutUnits",
+                  {"table", "--batch", "-"},
+                  "give --units or a batch column 'units'",
+                  "temperature\n100\n"}),
+    [](const auto &info) { return info.param.name; });
+
+// The usage lines come from the tool rows; the separator's rule is said in full.
+TEST_F(CalcCli, HelpAndVersion)
+{
+    const CalcRun help = Calc({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("  calderix-calc table      --units si|imperial (--temperature X | "
+                            "--pressure X)\n"),
+              std::string::npos)
+        << help.out;
+    EXPECT_EQ(Calc({"--version"}).out, "calderix-calc 1.0\n");
+    EXPECT_NE(Calc(TableAt100({"--separator", "1"}))
+                  .err.find("--separator: cannot be '1': it must be a character no number is "
+                            "written with (not a digit, e, E, +, -), and no quote, colon, blank "
+                            "or control character\n"),
+              std::string::npos);
+}
+
+struct BatchCase
+{
+    const char *name;
+    std::vector<std::string> args;
+    std::string batch;
+    int status;
+    std::vector<std::string> rows; // a piece of each row after the header, in order
+    friend void PrintTo(const BatchCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class CalcCliBatches
+    : public CalcCli
+    , public testing::WithParamInterface<BatchCase>
+{};
+
+// Every row has every header cell, and its row holds the expected piece.
+TEST_P(CalcCliBatches, RowsAsWideAsTheHeader)
+{
+    const CalcRun r
+        = Calc(With(GetParam().args, {"--batch", "-", "--format", "csv"}), GetParam().batch);
+    EXPECT_EQ(r.status, GetParam().status) << r.err;
+    const auto records = Records(r.out);
+    ASSERT_EQ(records.size(), GetParam().rows.size() + 1) << r.out;
+    for (const auto &record : records)
+        EXPECT_EQ(record.size(), records.front().size()) << r.out;
+    // In order: a row may span lines, when a quoted cell holds a line end.
+    std::size_t at = r.out.find('\n');
+    for (const std::string &piece : GetParam().rows) {
+        at = r.out.find(piece, at);
+        ASSERT_NE(at, std::string::npos) << piece << "\n not in order in\n" << r.out;
+    }
+}
+
+const std::vector<std::string> TableSi = {"table", "--units", "si"};
+const std::vector<std::string> CurrentNozzle
+    = {"convergent", "--units",     "si", "--up-pressure",     "1", "--dryness",
+       "1",          "--superheat", "0",  "--throat-diameter", "10"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CalcCliBatches,
+    testing::Values(
+        BatchCase{"badLineIsItsOwnError",
+                  Convergent1MPa,
+                  "down-pressure,dryness\n0.1,1\n0.2\n0.8,0.9\n",
+                  1,
+                  {",done,,true,0.573,", ",error,\"line 3: the line has 1 cells, the header 2\",",
+                   ",done,,false,0.8,"}},
+        BatchCase{"headerOnly", TableSi, "temperature\n", 0, {}},
+        BatchCase{
+            "headerOnlySwept", With(TableSi, {"--sweep", "temperature=0:100:3"}), "units\n", 0, {}},
+        BatchCase{"tableKeysInTheirOwnColumns",
+                  TableSi,
+                  "temperature,pressure\n100,\n,1\n",
+                  0,
+                  {"table,si,100,,done,,,0.001043,", "table,si,,1,done,,,0.001127,"}},
+        BatchCase{"firstLineBadTheBatchGoesOn",
+                  TableSi,
+                  "temperature,pressure\n100,1\n,1\n",
+                  1,
+                  {"table,si,100,1,error,\"line 2: give one of --temperature, --pressure\",,,",
+                   "table,si,,1,done,"}},
+        BatchCase{"byteOrderMarkAndCrLineEnds",
+                  TableSi,
+                  "\xEF\xBB\xBFtemperature\r100\r\r50\r",
+                  0,
+                  {"table,si,100,,done,", "table,si,50,,done,"}},
+        BatchCase{"blankLinesKeepTheirNumbers",
+                  TableSi,
+                  "temperature,units\n\n100,si\n\n1,metric\n",
+                  1,
+                  {"table,si,100,,done,",
+                   "error,\"line 5: units must be si or imperial, not 'metric'\""}},
+        BatchCase{
+            "unclosedQuoteNamesItsLine",
+            TableSi,
+            "temperature\n100\n\"50\n",
+            1,
+            {"done", "error,line 3: a quoted cell is not closed before the end of the batch,"}},
+        BatchCase{"emptyCellKeepsTheCommandLine",
+                  With(CurrentNozzle, {"--down-pressure", "0.1"}),
+                  "down-pressure,dryness\n,0.9\n",
+                  0,
+                  {"convergent,si,1,0.9,0,10,0.1,done,"}},
+        BatchCase{"outOfRangeHasNoResults",
+                  TableSi,
+                  "temperature\n500\n",
+                  1,
+                  {"table,si,500,,message,,,,,,,,,,,,,,,,,,"}},
+        BatchCase{"sweepOverEachLine",
+                  With(CurrentNozzle, {"--sweep", "down-pressure=0.1:1:2"}),
+                  "dryness\n1\n0.9\n",
+                  0,
+                  {"convergent,si,1,1,0,10,0.1,done", "convergent,si,1,1,0,10,1,done",
+                   "convergent,si,1,0.9,0,10,0.1,done", "convergent,si,1,0.9,0,10,1,done"}},
+        BatchCase{"commaSeparatorIsQuoted",
+                  With(TableSi, {"--separator", ","}),
+                  "temperature\n\"99,5\"\n",
+                  0,
+                  {"table,si,\"99,5\",,done,,,\"0,001043\","}}),
+    [](const auto &info) { return info.param.name; });
 
 TEST_F(CalcCli, SweepOfTheDownstreamPressure)
 {
@@ -143,5 +314,93 @@ TEST_F(CalcCli, DigitsRewriteEveryValue)
     const CalcRun r = Calc(With(Convergent1MPa, {"--digits", "6", "--format", "json"}));
     EXPECT_NE(r.out.find("\"text\":\"0.572868\""), std::string::npos) << r.out;
 }
+
+// Counts the lines that reach it and fails at the third flush, as a reader that has gone: a run
+// that built its cases first would never get there, nor one that went on writing into nothing.
+class WatchingBuffer : public std::stringbuf
+{
+public:
+    int flushedLines = 0;
+
+protected:
+    int sync() override
+    {
+        const std::string text = str();
+        flushedLines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        return flushedLines >= 3 ? -1 : 0;
+    }
+};
+
+TEST_F(CalcCli, EachCaseReachesAWatcherBeforeTheNextIsRead)
+{
+    std::vector<std::string> args
+        = {"table", "--units", "si", "--sweep", "temperature=0:100:1000000000", "--format", "csv"};
+    std::vector<char *> argv = Argv(args);
+    std::istringstream in;
+    WatchingBuffer watched;
+    std::ostream out(&watched);
+    std::ostringstream err;
+    EXPECT_EQ(RunCalc(static_cast<int>(argv.size()), argv.data(), in, out, err, true), 1);
+    EXPECT_EQ(watched.flushedLines, 3); // the header and two cases
+    EXPECT_EQ(err.str(), "calderix-calc: the output cannot be written\n");
+}
+
+TEST_F(CalcCli, ATableFileThatCannotBeOpenedIsNamed)
+{
+    std::vector<std::string> args = TableAt100({"--table", "/nonexistent/steam.bin"});
+    std::vector<char *> argv = Argv(args);
+    std::istringstream in;
+    std::ostringstream out;
+    EXPECT_EXIT(RunCalc(static_cast<int>(argv.size()), argv.data(), in, out, std::cerr),
+                testing::ExitedWithCode(1),
+                "^Message: Failed to open steam file, '/nonexistent/steam.bin'\n$");
+}
+
+struct RuleCase
+{
+    const char *name;
+    Given given;
+    std::vector<int> inputs; // the indices of the inputs a case gives
+    const char *problem;
+    friend void PrintTo(const RuleCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class InputRules : public testing::TestWithParam<RuleCase>
+{};
+
+// A tool's row says how many of its inputs a case gives; a state by two properties is a pair.
+TEST_P(InputRules, ProblemOfACase)
+{
+    const ToolRow row{.name = "state",
+                      .inputs = {"pressure", "temperature", "dryness"},
+                      .given = GetParam().given,
+                      .calculate = nullptr,
+                      .results = {}};
+    CaseInputs in;
+    in.Reset(row);
+    for (const int i : GetParam().inputs)
+        in.given[i] = 1;
+    EXPECT_EQ(InputProblem(in), GetParam().problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, InputRules,
+    testing::Values(RuleCase{"allGiven", Given::All, {0, 1, 2}, ""},
+                    RuleCase{"allLacksOne", Given::All, {0, 2}, "missing --temperature"},
+                    RuleCase{"oneOfGivenOne", Given::OneOf, {1}, ""},
+                    RuleCase{"oneOfGivenTwo",
+                             Given::OneOf,
+                             {0, 1},
+                             "give one of --pressure, --temperature, --dryness"},
+                    RuleCase{"pairGivenTwo", Given::Pair, {0, 2}, ""},
+                    RuleCase{"pairGivenOne",
+                             Given::Pair,
+                             {2},
+                             "give two of --pressure, --temperature, --dryness"},
+                    RuleCase{"pairGivenThree",
+                             Given::Pair,
+                             {0, 1, 2},
+                             "give two of --pressure, --temperature, --dryness"}),
+    [](const auto &info) { return info.param.name; });
 
 } // namespace

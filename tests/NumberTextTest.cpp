@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
 
 namespace {
 
@@ -153,6 +157,90 @@ TEST(FormatGeneral, EighteenDigitsReadBack)
     for (double v : {0.1, 1.0 / 3, 2.2250738585072014e-308, 1.7976931348623157e308, 4.9e-324,
                      -123456.78901234567}) {
         EXPECT_EQ(ParseNumber(FormatGeneral(v, 18)), v) << FormatGeneral(v, 18);
+    }
+}
+
+// The digits as the program always took them: printf's 18 significant digits, then rounded half
+// up. FormatGeneral's short cut for few digits must give the same, ties and carries included.
+std::string PrintedDigits(double magnitude, int digits, int &exponent)
+{
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17e", magnitude);
+    std::string d = std::string(1, buf[0]) + std::string(buf + 2, 17);
+    exponent = std::atoi(std::strchr(buf, 'e') + 1) + 1;
+    if (static_cast<int>(d.size()) > digits) {
+        const bool up = d[digits] >= '5';
+        d.resize(digits);
+        int k = digits - 1;
+        for (; up && k >= 0 && d[k] == '9'; --k)
+            d[k] = '0';
+        if (up && k >= 0)
+            ++d[k];
+        if (up && k < 0) {
+            d = "1";
+            ++exponent;
+        }
+    }
+    while (d.size() > 1 && d.back() == '0')
+        d.pop_back();
+    return d;
+}
+
+TEST(FormatGeneral, SameDigitsAsPrintfRoundedHalfUp)
+{
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> decade(-20, 25);
+    for (int i = 0; i < 300000; ++i) {
+        // Spread magnitudes; binary halves; the doubles at and beside decimal halves (5 after
+        // a few digits), where the first rounding to 18 digits decides; arbitrary bit patterns.
+        double v = std::pow(10.0, decade(random));
+        if (i % 4 == 1)
+            v = std::round(v * 1000) / 1024;
+        if (i % 4 == 2) {
+            const std::string half = std::to_string(random() % 100000) + "5e"
+                                     + std::to_string(static_cast<int>(random() % 30) - 20);
+            v = std::nextafter(std::strtod(half.c_str(), nullptr), random() % 3 == 0 ? 0.0
+                                                                   : random() % 2    ? INFINITY
+                                                                                     : v);
+        }
+        if (i % 4 == 3) {
+            const std::uint64_t bits = random();
+            std::memcpy(&v, &bits, sizeof v);
+        }
+        if (!std::isfinite(v) || v == 0 || std::fabs(v) > 1e308) // past 1e308 no text reads back
+            continue;
+        const int digits = 1 + static_cast<int>(random() % 18);
+        int exponent = 0;
+        const std::string d = PrintedDigits(std::fabs(v), digits, exponent);
+        // The text's digits and exponent, read back from scientific form.
+        const std::string text = FormatGeneral(std::fabs(v), digits);
+        std::string shown;
+        for (const char c : text.substr(0, text.find('E')))
+            if (c != '.')
+                shown += c;
+        shown.erase(0, std::min(shown.find_first_not_of('0'), shown.size() - 1));
+        while (shown.size() > 1 && shown.back() == '0')
+            shown.pop_back();
+        ASSERT_EQ(shown, d) << std::hexfloat << v << " digits " << digits << ": " << text;
+        ASSERT_EQ(ParseNumber(text), ParseNumber("0." + d + "e" + std::to_string(exponent)))
+            << std::hexfloat << v << " digits " << digits << ": " << text;
+    }
+}
+
+// Short numbers take a short cut past strtold; every number must read as strtold reads it.
+TEST(ParseNumber, ReadsAsStrtoldThenStored)
+{
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 200000; ++i) {
+        const int length = 1 + static_cast<int>(random() % 24);
+        std::string digits;
+        for (int k = 0; k < length; ++k)
+            digits += static_cast<char>('0' + random() % 10);
+        const std::size_t point = random() % (digits.size() + 1);
+        const std::string text = digits.substr(0, point) + "." + digits.substr(point) + "e"
+                                 + std::to_string(static_cast<int>(random() % 80) - 40);
+        const double expected = static_cast<double>(std::strtold(text.c_str(), nullptr));
+        ASSERT_EQ(ParseNumber(text), expected) << text;
     }
 }
 

@@ -64,6 +64,10 @@ TEST_P(Tools, ShowWhatTheWindowShows)
     EXPECT_EQ(r.outcome, c.outcome);
     EXPECT_EQ(Texts(r), c.texts);
     EXPECT_EQ(recorder.messages, c.messages);
+    std::vector<RecordedMessage> kept; // what the result says it showed
+    for (const ShownMessage &m : r.messages)
+        kept.push_back({m.text, m.caption});
+    EXPECT_EQ(kept, c.messages);
     EXPECT_EQ(r.error, c.error);
     for (const ShownQuantity &q : r.shown)
         EXPECT_EQ(q.value.has_value(), q.written && !q.text.empty()) << q.id;
@@ -181,6 +185,17 @@ TEST(ToolsCorrections, SuperheatMakesTheSteamDry)
     EXPECT_EQ(r.dryness, std::optional<std::string>("1"));
     EXPECT_EQ(r.choked, std::optional<bool>(true));
     EXPECT_EQ(r.outcome, Outcome::Done);
+    EXPECT_EQ(Verdict(r), Outcome::Done); // the correction is a note, which stops nothing
+}
+
+// The steam table writes zeros after its message, for the window; no caller takes them as done.
+TEST(ToolsCorrections, OutOfRangeIsAMessageToACallerWithoutWindow)
+{
+    RealTableDir dir;
+    MessageRecorder recorder;
+    const ToolResult r = SteamTableQuery(UnitSystem::SI, KeyIsTemperature, ".", "500");
+    EXPECT_EQ(r.outcome, Outcome::Done);
+    EXPECT_EQ(Verdict(r), Outcome::Message);
 }
 
 TEST(ToolsCorrections, FullPrecisionValuesInTheChosenUnits)

@@ -3,6 +3,7 @@
 #include "SafeSave.h"
 #include "Services.h"
 #include "messages/MessageService.h"
+#include "units/CsvText.h"
 #include "units/NumberText.h"
 
 #include <QAction>
@@ -16,14 +17,10 @@
 
 namespace {
 
+// The command line quotes the same way: one quoter for both.
 QString Csv(const QString &text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
-        && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+    return QString::fromStdString(CsvCell(text.toStdString()));
 }
 
 } // namespace

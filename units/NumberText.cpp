@@ -3,8 +3,10 @@
 #include "arith/CalcErrors.h"
 #include "arith/CheckedMath.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +17,128 @@ constexpr int ExponentLimit = 500;
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// 10^0 to 10^27, each exact in long double (5^27 < 2^64).
+constexpr int ExactPowers = 28;
+constexpr long double Pow10[ExactPowers]
+    = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+       1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+       1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+// The digits (whole, then fraction) x 10^exponent in one correctly rounded step, which is what
+// strtold gives, when the digits fit 64 bits and the power is exact; false otherwise.
+bool ExactQuotient(std::string_view whole, std::string_view fraction, long exponent,
+                   long double &out)
+{
+    if (whole.size() + fraction.size() > 19 || exponent <= -ExactPowers || exponent >= ExactPowers)
+        return false;
+    std::uint64_t m = 0;
+    for (const std::string_view part : {whole, fraction})
+        for (const char c : part)
+            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+    const long double mantissa = static_cast<long double>(m); // exact: 64 bits
+    out = exponent >= 0 ? mantissa * Pow10[exponent] : mantissa / Pow10[-exponent];
+    return true;
+}
+
+// A magnitude as 0.D x 10^exponent, D its significant digits without trailing zeros.
+struct Decimal
+{
+    char digits[20];
+    int count;
+    int exponent;
+};
+
+void StripZeros(Decimal &n)
+{
+    while (n.count > 1 && n.digits[n.count - 1] == '0')
+        --n.count;
+}
+
+// The program's rounding: the magnitude correctly rounded to 18 significant digits (as printf's
+// %.17e), and those rounded half up to the digits wanted.
+Decimal PrintedDecimal(double magnitude, int digits)
+{
+    char buf[40];
+    const char *end
+        = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 17).ptr;
+    Decimal n{};
+    const char *p = buf;
+    for (; *p != 'e'; ++p)
+        if (IsDigit(*p))
+            n.digits[n.count++] = *p;
+    int e10 = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, e10);
+    n.exponent = e10 + 1;
+    if (n.count > digits) {
+        const bool roundUp = n.digits[digits] >= '5';
+        n.count = digits;
+        if (roundUp) {
+            int k = digits - 1;
+            while (k >= 0 && n.digits[k] == '9')
+                n.digits[k--] = '0';
+            if (k >= 0) {
+                ++n.digits[k];
+            } else {
+                n.digits[0] = '1';
+                n.count = 1;
+                ++n.exponent;
+            }
+        }
+    }
+    StripZeros(n);
+    return n;
+}
+
+// The same digits at a fraction of the cost, for the few digits the windows show: scaled by an
+// exact power of ten, a magnitude has an error of a few parts in 2^53 (and at most half a unit
+// of the 18th digit from the program's first rounding), which cannot move the rounding decision
+// unless the dropped part lies within ToleranceNearHalf of one half; then the printed way
+// decides.
+bool FastDecimal(double magnitude, int digits, Decimal &n)
+{
+    constexpr int FastDigitsMax = 9;
+    constexpr int ExactDoublePowers = 23; // 10^22 < 2^53 x 2^22
+    constexpr double ToleranceNearHalf = 1e-5;
+    if (digits > FastDigitsMax)
+        return false;
+    // 10^(e - 1) <= magnitude < 10^e, first estimated from the binary exponent (1233 / 4096 is
+    // log10 2 closely enough for the loop below to settle it).
+    const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF);
+    int e = (((binary - 1023) * 1233) >> 12) + 1;
+    for (int tries = 0; tries < 3; ++tries) {
+        const int k = digits - e; // scaled = magnitude x 10^k has `digits` whole digits
+        if (k <= -ExactDoublePowers || k >= ExactDoublePowers)
+            return false;
+        const double power = static_cast<double>(Pow10[k >= 0 ? k : -k]);
+        const double scaled = k >= 0 ? magnitude * power : magnitude / power;
+        if (scaled >= static_cast<double>(Pow10[digits])) {
+            ++e;
+            continue;
+        }
+        if (scaled < static_cast<double>(Pow10[digits - 1])) {
+            --e;
+            continue;
+        }
+        auto whole = static_cast<std::uint64_t>(scaled);
+        const double dropped = scaled - static_cast<double>(whole);
+        if (std::fabs(dropped - 0.5) <= ToleranceNearHalf)
+            return false;
+        if (dropped > 0.5)
+            ++whole;
+        if (whole == static_cast<std::uint64_t>(Pow10[digits])) { // 999.6 became 1000
+            whole /= 10;
+            ++e;
+        }
+        n.count = digits;
+        n.exponent = e;
+        for (int i = digits - 1; i >= 0; --i, whole /= 10)
+            n.digits[i] = static_cast<char>('0' + whole % 10);
+        StripZeros(n);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -40,20 +164,20 @@ double ParseNumber(std::string_view text, std::string_view separator)
     if (i < n && (text[i] == '+' || text[i] == '-'))
         negative = text[i++] == '-';
 
-    std::string digits;
-    bool tookSomething = false;
-    long fractionDigits = 0;
-    while (i < n && IsDigit(text[i])) {
-        digits += text[i++];
-        tookSomething = true;
-    }
+    // The digits are only noted where they lie: most numbers need no copy of them.
+    const std::size_t wholeStart = i;
+    while (i < n && IsDigit(text[i]))
+        ++i;
+    const std::string_view whole = text.substr(wholeStart, i - wholeStart);
+    bool tookSomething = !whole.empty();
+    std::string_view fraction;
     if (!separator.empty() && text.substr(i, separator.size()) == separator) {
         i += separator.size();
         tookSomething = true;
-        while (i < n && IsDigit(text[i])) {
-            digits += text[i++];
-            ++fractionDigits;
-        }
+        const std::size_t fractionStart = i;
+        while (i < n && IsDigit(text[i]))
+            ++i;
+        fraction = text.substr(fractionStart, i - fractionStart);
     }
     if (!tookSomething)
         throw InvalidNumberError(std::string(text));
@@ -75,9 +199,14 @@ double ParseNumber(std::string_view text, std::string_view separator)
         throw InvalidNumberError(std::string(text));
 
     // The digits and the net exponent, read once in extended precision and then stored.
-    const std::string canonical = (digits.empty() ? std::string("0") : digits) + "e"
-                                  + std::to_string(exponent - fractionDigits);
-    const long double magnitude = std::strtold(canonical.c_str(), nullptr);
+    const long net = exponent - static_cast<long>(fraction.size());
+    long double magnitude;
+    if (!ExactQuotient(whole, fraction, net, magnitude)) {
+        const std::string digits = std::string(whole) + std::string(fraction);
+        const std::string canonical
+            = (digits.empty() ? std::string("0") : digits) + "e" + std::to_string(net);
+        magnitude = std::strtold(canonical.c_str(), nullptr);
+    }
     return Checked::Store(negative ? -magnitude : magnitude);
 }
 
@@ -90,36 +219,11 @@ std::string FormatGeneral(double value, int digits, std::string_view separator)
     if (value == 0)
         return "0";
 
-    // |v| = 0.D x 10^E with 18 significant digits in D, correctly rounded (as printf's %.17e,
-    // at a fraction of its cost).
-    char buf[40];
-    const char *end
-        = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17)
-              .ptr;
-    std::string d;
-    const char *p = buf;
-    for (; *p != 'e'; ++p)
-        if (IsDigit(*p))
-            d += *p;
-    int e = std::atoi(std::string(p + 1, end).c_str()) + 1;
-
-    if (static_cast<int>(d.size()) > digits) {
-        const bool roundUp = d[digits] >= '5';
-        d.resize(digits);
-        if (roundUp) {
-            int k = digits - 1;
-            while (k >= 0 && d[k] == '9')
-                d[k--] = '0';
-            if (k >= 0) {
-                ++d[k];
-            } else {
-                d = "1";
-                ++e;
-            }
-        }
-    }
-    while (d.size() > 1 && d.back() == '0')
-        d.pop_back();
+    Decimal n;
+    if (!FastDecimal(std::fabs(value), digits, n))
+        n = PrintedDecimal(std::fabs(value), digits);
+    const std::string_view d(n.digits, n.count);
+    const int e = n.exponent;
 
     std::string out = value < 0 ? "-" : "";
     if (e > digits || e < -3) {
@@ -150,9 +254,16 @@ std::string FormatGeneral(double value, int digits, std::string_view separator)
 
 std::string ExactText(double value)
 {
+    std::string out;
+    AppendExactText(out, value);
+    return out;
+}
+
+void AppendExactText(std::string &out, double value)
+{
     char buffer[32];
     const char *end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(static_cast<const char *>(buffer), end);
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 std::string DrynessText(double x, std::string_view separator)

@@ -18,8 +18,10 @@ double ParseNumber(std::string_view text, std::string_view separator = ".");
 // digits: 1 to 18 significant digits.
 std::string FormatGeneral(double value, int digits, std::string_view separator = ".");
 
-// The shortest text that reads back as the same double ("." as separator), for files.
+// The shortest text that reads back as the same double ("." as separator), for files; the second
+// appends it, for a writer of many.
 std::string ExactText(double value);
+void AppendExactText(std::string &out, double value);
 
 // "1" for a dryness above 1, else three significant digits.
 std::string DrynessText(double x, std::string_view separator = ".");

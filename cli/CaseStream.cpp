@@ -1,0 +1,112 @@
+#include "CaseStream.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int UnitsColumn = -1;
+
+std::string AtLine(long line, const std::string &reason)
+{
+    return "line " + std::to_string(line) + ": " + reason;
+}
+} // namespace
+
+CaseStream::CaseStream(const Options &options, std::istream *batch)
+    : m_options(options)
+{
+    m_base.inputs = options.inputs;
+    if (!batch)
+        return;
+    m_reader = std::make_unique<CsvReader>(*batch);
+    std::vector<std::string> header;
+    while (m_reader->Next(header) && m_reader->Blank()) {
+    }
+    if (header.empty() || m_reader->Blank())
+        throw UsageError{"the batch has no header"};
+    const long line = m_reader->Line();
+    const ToolRow &tool = *options.tool;
+    for (const std::string &name : header) {
+        const int column = name == "units" ? UnitsColumn : InputIndex(tool, name);
+        if (name != "units" && column < 0)
+            throw UsageError{AtLine(line, "unknown batch column '" + name + "' for " + tool.name)};
+        if (std::count(header.begin(), header.end(), name) > 1)
+            throw UsageError{AtLine(line, "the batch column '" + name + "' appears twice")};
+        m_columns.push_back(column);
+    }
+    if (options.units.empty()
+        && std::find(m_columns.begin(), m_columns.end(), UnitsColumn) == m_columns.end())
+        throw UsageError{"give --units or a batch column 'units'"};
+}
+
+// The next batch line (or the command line's case) into m_base.
+bool CaseStream::NextBase()
+{
+    if (!m_reader) {
+        if (m_done)
+            return false;
+        m_done = true;
+        m_base.units = m_options.units;
+        if (m_base.units.empty())
+            m_base.usageError = "missing --units";
+        return true;
+    }
+    do {
+        if (!m_reader->Next(m_cells))
+            return false;
+    } while (m_reader->Blank()); // a blank line is no case, but keeps its number
+    ReadLine();
+    return true;
+}
+
+void CaseStream::ReadLine()
+{
+    const long line = m_reader->Line();
+    Case &c = m_base;
+    c.inputs = m_options.inputs;
+    c.units = m_options.units;
+    c.usageError.clear();
+    const std::size_t n = std::min(m_cells.size(), m_columns.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (m_cells[i].empty())
+            continue; // the command line's value, if any, stands
+        if (m_columns[i] == UnitsColumn) {
+            c.units = m_cells[i];
+        } else {
+            c.inputs.text[m_columns[i]] = m_cells[i];
+            c.inputs.given[m_columns[i]] = 1;
+        }
+    }
+    if (m_reader->Unterminated())
+        c.usageError = AtLine(line, "a quoted cell is not closed before the end of the batch");
+    else if (m_cells.size() != m_columns.size())
+        c.usageError = AtLine(line, "the line has " + std::to_string(m_cells.size())
+                                        + " cells, the header " + std::to_string(m_columns.size()));
+    else if (c.units != "si" && c.units != "imperial")
+        c.usageError = AtLine(line, "units must be si or imperial, not '" + c.units + "'");
+}
+
+bool CaseStream::Next(Case &c)
+{
+    const long long count = m_options.sweep ? m_options.sweep->count : 1;
+    if (!m_baseReady || m_next >= count) {
+        if (!NextBase())
+            return false;
+        m_baseReady = true;
+        m_next = 0;
+    }
+    if (count == 1)
+        std::swap(c, m_base); // m_base is read afresh before the next case: no copy
+    else
+        c = m_base;
+    if (m_options.sweep) {
+        const int input = m_options.sweep->input;
+        c.inputs.text[input] = SweepText(*m_options.sweep, m_next, m_options.separator);
+        c.inputs.given[input] = 1;
+    }
+    // Checked with the sweep's value in place: a batch may leave the swept input out.
+    if (c.usageError.empty())
+        if (const std::string problem = InputProblem(c.inputs); !problem.empty())
+            c.usageError = m_reader ? AtLine(m_reader->Line(), problem) : problem;
+    ++m_next;
+    return true;
+}

@@ -1,0 +1,194 @@
+#include "Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+
+namespace {
+
+constexpr int MaxDigits = 18; // what FormatGeneral writes at most
+
+// A UTF-8 character's code point and length at the start of text; length 0 when it is none.
+std::size_t DecodeUtf8(std::string_view text, char32_t &code)
+{
+    const auto byte = [&](std::size_t i) {
+        return static_cast<unsigned char>(text[i]);
+    };
+    if (text.empty())
+        return 0;
+    const unsigned char b0 = byte(0);
+    const std::size_t length = b0 < 0x80         ? 1
+                               : (b0 >> 5) == 6  ? 2
+                               : (b0 >> 4) == 14 ? 3
+                               : (b0 >> 3) == 30 ? 4
+                                                 : 0;
+    if (length == 0 || text.size() < length)
+        return 0;
+    code = length == 1 ? b0 : b0 & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    static constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < Least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return 0; // overlong, beyond Unicode, or a surrogate
+    return length;
+}
+
+bool IsBlank(char32_t c)
+{
+    return c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680
+           || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F
+           || c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+CLI::Validator WholeNumber(long long min, long long max)
+{
+    return CLI::Validator(
+        [min, max](std::string &text) {
+            long long value = 0;
+            return WholeNumberProblem(text, min, max, value);
+        },
+        "", "whole number");
+}
+
+const CLI::Validator Separator([](std::string &text) { return SeparatorProblem(text); }, "",
+                               "separator");
+
+std::string WrapUsage(const std::string &lead, const std::string &text)
+{
+    constexpr std::size_t Width = 95;
+    std::string out = lead, line = lead;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        // Break only between options, never inside "--name X".
+        std::size_t end = text.find(" --", start + 1);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string piece = text.substr(start, end - start);
+        if (line.size() + piece.size() > Width && line.size() > lead.size()) {
+            out += '\n' + std::string(lead.size() - 1, ' ');
+            line = std::string(lead.size() - 1, ' ');
+        }
+        out += piece;
+        line += piece;
+        start = end;
+    }
+    return out + '\n';
+}
+
+} // namespace
+
+std::string WholeNumberProblem(const std::string &text, long long min, long long max,
+                               long long &value)
+{
+    const char *end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    const bool digitsOnly = !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+    if (!digitsOnly || error != std::errc() || ptr != end || value < min || value > max)
+        return "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max)
+               + ", not '" + text + "'";
+    return {};
+}
+
+std::string SeparatorProblem(const std::string &text)
+{
+    char32_t c = 0;
+    const std::size_t length = DecodeUtf8(text, c);
+    if (length == 0 || length != text.size())
+        return "must be one character, not '" + text + "'";
+    const bool inNumbers = (c >= '0' && c <= '9') || c == 'e' || c == 'E' || c == '+' || c == '-';
+    // Quotes delimit batch cells; ':' splits --sweep; blanks and controls are invisible or end
+    // lines.
+    if (inNumbers || c == '"' || c == '\'' || c == ':' || c < 0x20 || c == 0x7F || IsBlank(c))
+        return "cannot be '" + text
+               + "': it must be a character no number is written with (not a digit, e, E, +, -), "
+                 "and no quote, colon, blank or control character";
+    return {};
+}
+
+std::string HelpText()
+{
+    std::string help = "Usage:\n";
+    std::size_t width = 0;
+    for (const ToolRow &row : ToolRows())
+        width = std::max(width, std::string(row.name).size());
+    for (const ToolRow &row : ToolRows()) {
+        const std::string lead = "  calderix-calc " + std::string(row.name)
+                                 + std::string(width - std::string(row.name).size() + 1, ' ');
+        help += WrapUsage(lead, "--units si|imperial " + InputsUsage(row));
+    }
+    return help + R"(Options:
+  --format text|csv|json   text (default): a table of caption, value and unit; csv: a header
+                           row and a row per case, every row with every header cell; json: an
+                           object per case, one per line
+  --digits N               significant digits of every value, 1 to 18 (default: the window's own)
+  --table PATH             the steam table to use (default: looked for as the program does)
+  --separator C            the decimal separator of inputs and results (default "."): one
+                           character that no number is written with, so not a digit, e, E, + or
+                           -, and no quote, colon, blank or control character. "," is fine: CSV
+                           output quotes the cells that hold it, and a batch file must quote them
+  --batch FILE|-           a CSV of cases: a header of option names (and "units"), each named
+                           once, and a case per line; an empty cell leaves the command line's
+                           value
+  --sweep NAME=FROM:TO:COUNT  COUNT (1 to 1000000000) evenly spaced values of one input
+  --help, --version
+Options take their value as "--name value" or "--name=value".
+Units: S.I. pressures are absolute MPa, Imperial pressures are psig (gauge); superheat is a
+temperature difference; dryness 0 to 1; efficiency in %.
+Batch and sweep cases are read, calculated and written one at a time, so memory stays the same
+whatever their number; output to a terminal or a pipe is flushed after every case, and the table
+is read once per run. A batch file may begin with a UTF-8
+byte-order mark and end its lines with LF, CR LF or CR; a line that cannot be read is that case's
+error, named by its line number, and the batch goes on. JSON output is always valid UTF-8: a byte
+of the input that is not UTF-8 is written as U+FFFD. Messages the window shows in boxes go to
+standard error as "caption: text". A case that showed a message (other than a note on a
+corrected input) has the outcome "message" and no results. Exit status: 0 when every case is
+done, 1 when any case stopped with a message, an error or no flow, 2 for a usage error.
+)";
+}
+
+Options ParseOptions(int argc, char *argv[])
+{
+    if (argc < 2)
+        throw UsageError{"no tool given"};
+    const std::string first = argv[1];
+    Options o;
+    o.tool = FindTool(first);
+    if (!o.tool)
+        throw UsageError{first.rfind('-', 0) == 0 ? "the tool comes first"
+                                                  : "unknown tool '" + first + "'"};
+    o.inputs.Reset(*o.tool);
+
+    CLI::App app("calderix-calc");
+    app.set_help_flag();
+    app.allow_extras(false);
+    std::string format = "text", digits, sweep;
+    const auto take = [&](const std::string &name, std::string &value) {
+        return app.add_option("--" + name, value)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast); // a later one wins
+    };
+    take("units", o.units)->check(CLI::IsMember({"si", "imperial"}));
+    take("format", format)->check(CLI::IsMember({"text", "csv", "json"}));
+    take("digits", digits)->check(WholeNumber(1, MaxDigits));
+    take("table", o.table);
+    take("separator", o.separator)->check(Separator);
+    take("batch", o.batch);
+    take("sweep", sweep);
+    std::vector<CLI::Option *> inputs;
+    for (std::size_t i = 0; i < o.tool->inputs.size(); ++i)
+        inputs.push_back(take(o.tool->inputs[i], o.inputs.text[i]));
+    try {
+        app.parse(argc - 1, argv + 1);
+    } catch (const CLI::ParseError &e) {
+        throw UsageError{e.what()};
+    }
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        o.inputs.given[i] = inputs[i]->count() > 0;
+    o.format = format == "csv" ? Format::Csv : format == "json" ? Format::Json : Format::Text;
+    o.digits = digits.empty() ? 0 : std::stoi(digits);
+    if (!sweep.empty())
+        o.sweep = ParseSweep(sweep, *o.tool, o.separator);
+    return o;
+}

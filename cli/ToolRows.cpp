@@ -1,0 +1,144 @@
+#include "ToolRows.h"
+
+#include "calc/Tools.h"
+#include "steam/StmData.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::vector<const char *> NozzleInputs
+    = {"up-pressure", "dryness", "superheat", "throat-diameter", "down-pressure"};
+const std::vector<const char *> ThroatIds
+    = {"throat_pressure", "throat_volume", "throat_dryness", "throat_mass_velocity",
+       "throat_velocity", "throat_mach",   "mass_flow"};
+
+std::vector<const char *> Join(std::vector<const char *> a, const std::vector<const char *> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+NozzleFields Fields(const CaseInputs &in)
+{
+    return {.upPressure = in.Text("up-pressure"),
+            .dryness = in.Text("dryness"),
+            .superheat = in.Text("superheat"),
+            .throatDiameter = in.Text("throat-diameter"),
+            .downPressure = in.Text("down-pressure"),
+            .efficiency = in.Text("efficiency")};
+}
+
+const std::vector<ToolRow> Rows = {
+    {.name = "table",
+     .inputs = {"temperature", "pressure"},
+     .given = Given::OneOf,
+     .calculate =
+         [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
+             const bool byPressure = in.Has("pressure");
+             return SteamTableQuery(system, byPressure ? KeyIsPressure : KeyIsTemperature,
+                                    separator, in.Text(byPressure ? "pressure" : "temperature"));
+         },
+     .results = {"liquid_volume", "vapour_volume", "liquid_enthalpy", "vapour_enthalpy",
+                 "liquid_entropy", "vapour_entropy", "pressure", "temperature"}},
+    {.name = "convergent",
+     .inputs = NozzleInputs,
+     .given = Given::All,
+     .calculate =
+         [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
+             return ConvergentNozzle(system, separator, Fields(in), ChartWanted::No);
+         },
+     .results = ThroatIds},
+    {.name = "con-div",
+     .inputs = Join(NozzleInputs, {"efficiency"}),
+     .given = Given::All,
+     .calculate =
+         [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
+             return ConvergentDivergentNozzle(system, separator, Fields(in), ChartWanted::No);
+         },
+     .results = Join(ThroatIds, {"throat_kinetic_energy", "exit_volume", "exit_dryness",
+                                 "exit_mass_velocity", "exit_velocity", "exit_kinetic_energy",
+                                 "exit_mach", "area_ratio", "exit_diameter"})},
+};
+
+std::string Options(const ToolRow &row, const char *joint, const char *value = "")
+{
+    std::string text;
+    for (const char *name : row.inputs)
+        text += (text.empty() ? "--" : joint + std::string("--")) + name + value;
+    return text;
+}
+
+} // namespace
+
+void CaseInputs::Reset(const ToolRow &row)
+{
+    tool = &row;
+    text.assign(row.inputs.size(), std::string());
+    given.assign(row.inputs.size(), 0);
+}
+
+bool CaseInputs::Has(std::string_view name) const
+{
+    const int i = InputIndex(*tool, name);
+    return i >= 0 && given[i];
+}
+
+const std::string &CaseInputs::Text(std::string_view name) const
+{
+    static const std::string none;
+    const int i = InputIndex(*tool, name);
+    return i >= 0 && given[i] ? text[i] : none;
+}
+
+const std::vector<ToolRow> &ToolRows()
+{
+    return Rows;
+}
+
+const ToolRow *FindTool(std::string_view name)
+{
+    for (const ToolRow &row : Rows)
+        if (name == row.name)
+            return &row;
+    return nullptr;
+}
+
+int InputIndex(const ToolRow &row, std::string_view name)
+{
+    for (std::size_t i = 0; i < row.inputs.size(); ++i)
+        if (name == row.inputs[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string InputProblem(const CaseInputs &in)
+{
+    const ToolRow &row = *in.tool;
+    const auto count = std::count(in.given.begin(), in.given.end(), 1);
+    switch (row.given) {
+    case Given::All:
+        for (std::size_t i = 0; i < row.inputs.size(); ++i)
+            if (!in.given[i])
+                return "missing --" + std::string(row.inputs[i]);
+        return {};
+    case Given::OneOf:
+        return count == 1 ? std::string() : "give one of " + Options(row, ", ");
+    case Given::Pair:
+        return count == 2 ? std::string() : "give two of " + Options(row, ", ");
+    }
+    return {};
+}
+
+std::string InputsUsage(const ToolRow &row)
+{
+    switch (row.given) {
+    case Given::All:
+        return Options(row, " ", " X");
+    case Given::OneOf:
+        return "(" + Options(row, " | ", " X") + ")";
+    case Given::Pair:
+        return "(two of " + Options(row, ", ", " X") + ")";
+    }
+    return {};
+}
