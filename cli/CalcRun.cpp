@@ -68,7 +68,7 @@ int RunCalc(int argc, char *argv[], std::istream &in, std::ostream &out, std::os
         }
         CaseStream cases(o, batch);
         const bool many = batch || o.sweep;
-        if (many) {
+        if (many && o.tool->readsTable) {
             try {
                 TStmData::PinTable();
             } catch (const StoppedByMessage &) {

@@ -4,6 +4,7 @@
 #include "steam/StmData.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -27,6 +28,22 @@ NozzleFields Fields(const CaseInputs &in)
             .throatDiameter = in.Text("throat-diameter"),
             .downPressure = in.Text("down-pressure"),
             .efficiency = in.Text("efficiency")};
+}
+
+std::vector<std::array<const char *, 2>> StatePairs()
+{
+    std::vector<std::array<const char *, 2>> pairs;
+    for (const KnownPairRow &row : KnownPairs)
+        pairs.push_back({row.first.option, row.second.option});
+    return pairs;
+}
+
+std::optional<KnownPair> PairOf(const CaseInputs &in)
+{
+    for (const KnownPairRow &row : KnownPairs)
+        if (in.Has(row.first.option) && in.Has(row.second.option))
+            return row.pair;
+    return std::nullopt;
 }
 
 const std::vector<ToolRow> Rows = {
@@ -59,7 +76,37 @@ const std::vector<ToolRow> Rows = {
      .results = Join(ThroatIds, {"throat_kinetic_energy", "exit_volume", "exit_dryness",
                                  "exit_mass_velocity", "exit_velocity", "exit_kinetic_energy",
                                  "exit_mach", "area_ratio", "exit_diameter"})},
+    {.name = "state",
+     .inputs = {"pressure", "temperature", "enthalpy", "entropy", "dryness"},
+     .given = Given::Pair,
+     .calculate =
+         [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
+             const KnownPairRow &row = PairRow(*PairOf(in)); // InputProblem let only pairs by
+             return SteamProperties(system, row.pair, separator, in.Text(row.first.option),
+                                    in.Text(row.second.option));
+         },
+     .results = {"phase", "pressure", "temperature", "saturation_temperature", "dryness", "volume",
+                 "density", "enthalpy", "internal_energy", "entropy", "cp", "cv", "speed_of_sound",
+                 "viscosity"},
+     .pairs = StatePairs(),
+     .readsTable = false},
 };
+
+std::string PairsText(const ToolRow &row, const char *joint, const char *value)
+{
+    std::string text;
+    for (const auto &[first, second] : row.pairs)
+        text += (text.empty() ? "" : joint) + std::string("--") + first + value + " --" + second
+                + value;
+    return text;
+}
+
+bool IsAPair(const ToolRow &row, const CaseInputs &in)
+{
+    return row.pairs.empty()
+           || std::any_of(row.pairs.begin(), row.pairs.end(),
+                          [&in](const auto &pair) { return in.Has(pair[0]) && in.Has(pair[1]); });
+}
 
 std::string Options(const ToolRow &row, const char *joint, const char *value = "")
 {
@@ -125,7 +172,11 @@ std::string InputProblem(const CaseInputs &in)
     case Given::OneOf:
         return count == 1 ? std::string() : "give one of " + Options(row, ", ");
     case Given::Pair:
-        return count == 2 ? std::string() : "give two of " + Options(row, ", ");
+        if (count == 2 && IsAPair(row, in))
+            return {};
+        if (count == 2)
+            return "give one of the pairs " + PairsText(row, ", ", "");
+        return "give two of " + Options(row, ", ");
     }
     return {};
 }
@@ -138,6 +189,8 @@ std::string InputsUsage(const ToolRow &row)
     case Given::OneOf:
         return "(" + Options(row, " | ", " X") + ")";
     case Given::Pair:
+        if (!row.pairs.empty())
+            return "(" + PairsText(row, " | ", " X") + ")";
         return "(two of " + Options(row, ", ", " X") + ")";
     }
     return {};

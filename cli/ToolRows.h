@@ -6,6 +6,7 @@
 
 #include "calc/ToolResult.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ struct ToolRow
     Given given;
     ToolResult (*calculate)(UnitSystem system, std::string_view separator, const CaseInputs &in);
     std::vector<const char *> results; // the ids of what the tool writes, in its order
+    // For Given::Pair, the pairs that fix a case; empty: any two.
+    std::vector<std::array<const char *, 2>> pairs = {};
+    bool readsTable = true; // false: the tool computes its steam and needs no table file
 };
 
 const std::vector<ToolRow> &ToolRows();

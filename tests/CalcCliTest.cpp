@@ -71,6 +71,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"dryness\":\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
         OutcomeCase{"optionWithEqualsSign", With(Convergent1MPa, {"--down-pressure=0.8"}), 0,
                     "\"choked\":false"},
+        // What a wet state does not define is left out; the phase is text only.
+        OutcomeCase{"stateLeavesOutWhatItLacks",
+                    {"state", "--units", "si", "--pressure", "1", "--dryness", "0.5"},
+                    0,
+                    "{\"id\":\"phase\",\"caption\":\"Phase\",\"unit\":\"\",\"text\":\"Wet "
+                    "steam\",\"value\":null},{\"id\":\"pressure\""},
+        OutcomeCase{"stateEndsWithItsEntropyWhenWet",
+                    {"state", "--units", "si", "--temperature", "100", "--dryness", "0.5"},
+                    0,
+                    "\"unit\":\"(kJ/kg K)\",\"text\":\"4.33055\",\"value\":4.33054568939987}]}"},
+        OutcomeCase{"stateOutsideIf97IsAnError",
+                    {"state", "--units", "si", "--pressure", "101", "--temperature", "300"},
+                    1,
+                    "\"outcome\":\"error\",\"messages\":[],\"error\":\"Pressure above 100 "
+                    "MPa, the upper limit of IAPWS-IF97.\",\"choked\":null,\"results\":[]}"},
+        // The state is computed, not looked up: no table is read, even for a sweep.
+        OutcomeCase{"stateReadsNoTable",
+                    {"state", "--units", "imperial", "--pressure", "100", "--table",
+                     "/nonexistent/BINPSTM.BIN", "--sweep", "temperature=400:1000:2"},
+                    0,
+                    "\"inputs\":{\"pressure\":\"100\",\"temperature\":\"1000\"},\"outcome\":"
+                    "\"done\""},
         OutcomeCase{"sweepPointsStayInRange",
                     {"table", "--units", "si", "--sweep", "temperature=-1e308:1e308:3"},
                     1,
@@ -116,6 +138,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         UsageCase{"noTool", {}, "no tool given"},
         UsageCase{"unknownTool", {"boiler"}, "unknown tool 'boiler'"},
+        UsageCase{"stateByAPairItDoesNotKnow",
+                  {"state", "--units", "si", "--enthalpy", "3000", "--entropy", "7"},
+                  "give one of the pairs --pressure --temperature, --pressure --enthalpy, "
+                  "--pressure --entropy, --pressure --dryness, --temperature --dryness"},
+        UsageCase{
+            "stateByThree",
+            {"state", "--units", "si", "--pressure", "1", "--temperature", "300", "--dryness", "1"},
+            "give two of --pressure, --temperature, --enthalpy, --entropy, --dryness"},
         UsageCase{"unknownOption", With(Convergent1MPa, {"--colour", "red"}),
                   "The following arguments were not expected"},
         UsageCase{"missingInput", {"convergent", "--units", "si"}, "missing --up-pressure"},
