@@ -117,6 +117,26 @@ void BM_BatchConvergentDivergent(benchmark::State &state)
 }
 BENCHMARK(BM_BatchConvergentDivergent)->Unit(benchmark::kMillisecond);
 
+// calderix-calc state, CSV in and out: (p, T) states per second over the whole IF97 range below
+// 800 deg C, region 3 included.
+void BM_BatchState(benchmark::State &state)
+{
+    const int cases = 2000;
+    std::string csv = "pressure,temperature\n";
+    for (int i = 0; i < cases; ++i)
+        csv += std::to_string(0.01 + 99.9 * (i % 97) / 97) + ","
+               + std::to_string(1 + 798.0 * i / cases) + "\n";
+    const char *args[]
+        = {"calderix-calc", "state", "--units", "si", "--batch", "-", "--format", "csv"};
+    for (auto _ : state) {
+        std::istringstream in(csv);
+        std::ostringstream out, err;
+        benchmark::DoNotOptimize(RunCalc(8, const_cast<char **>(args), in, out, err));
+    }
+    state.SetItemsProcessed(state.iterations() * cases);
+}
+BENCHMARK(BM_BatchState)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
