@@ -149,12 +149,12 @@ Located SolveInStretch(const Stretch &stretch, double p, double value, Target ta
     const char *name = target == Target::Enthalpy ? "Enthalpy" : "Entropy";
     if (!above)
         throw RangeError(std::string(name)
-                         + " below its value at 273.15 K, the lower limit of IAPWS-IF97");
+                         + " below its value at 273.15 K (0 deg C), the lower limit of IAPWS-IF97");
     if (p <= p5Max)
         throw RangeError(std::string(name)
-                         + " above its value at 2273.15 K, the upper limit of IAPWS-IF97");
+                         + " above its value at 2273.15 K (2000 deg C), the upper limit of IAPWS-IF97");
     throw RangeError(std::string(name)
-                     + " above its value at 1073.15 K, the upper limit of IAPWS-IF97 above 50 MPa");
+                     + " above its value at 1073.15 K (800 deg C), the upper limit of IAPWS-IF97 above 50 MPa");
 }
 
 } // namespace

@@ -10,5 +10,8 @@ void CheckPressure(double p);
 void CheckTemperature(double T);
 void CheckState(double p, double T);
 void CheckDryness(double x);
+// The saturation line runs from 273.15 K to the critical point.
+void CheckSaturationTemperature(double T);
+void CheckSaturationPressure(double p);
 
 } // namespace If97::Detail

@@ -25,24 +25,6 @@ constexpr double n[] = {0,
 constexpr double b23[] = {0.34805185628969e3, -0.11671859879975e1, 0.10192970039326e-2,
                           0.57254459862746e3, 0.13918839778870e2};
 
-void CheckSaturationTemperature(double T)
-{
-    CheckFinite(T, "Temperature");
-    if (T < Tt)
-        throw RangeError("Temperature below 273.15 K, the lower limit of IAPWS-IF97");
-    if (T > Tc)
-        throw RangeError("Temperature above 647.096 K, the critical temperature");
-}
-
-void CheckSaturationPressure(double p)
-{
-    CheckFinite(p, "Pressure");
-    if (p < pTriple)
-        throw RangeError("Pressure below 611.213 Pa, the saturation pressure at 273.15 K");
-    if (p > pc)
-        throw RangeError("Pressure above 22.064 MPa, the critical pressure");
-}
-
 } // namespace
 
 // The line's two equations meet the critical point only to 1e-10; both are held to it so

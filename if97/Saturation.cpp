@@ -19,24 +19,6 @@ double Mix(double liquid, double vapour, double x)
     return liquid + x * (vapour - liquid);
 }
 
-void CheckTemperatureOnLine(double T)
-{
-    CheckFinite(T, "Temperature");
-    if (T < Tt)
-        throw RangeError("Temperature below 273.15 K, the lower limit of IAPWS-IF97");
-    if (T > Tc)
-        throw RangeError("Temperature above 647.096 K, the critical temperature");
-}
-
-void CheckPressureOnLine(double p)
-{
-    CheckFinite(p, "Pressure");
-    if (p < pTriple)
-        throw RangeError("Pressure below 611.213 Pa, the saturation pressure at 273.15 K");
-    if (p > pc)
-        throw RangeError("Pressure above 22.064 MPa, the critical pressure");
-}
-
 } // namespace
 
 SaturatedPair SaturatedPhases(double p, double T)
@@ -100,19 +82,19 @@ namespace If97 {
 
 Properties SaturatedLiquid(double T)
 {
-    Detail::CheckTemperatureOnLine(T);
+    Detail::CheckSaturationTemperature(T);
     return Detail::SaturatedPhases(Detail::SaturationPressureOf(T), T).liquid;
 }
 
 Properties SaturatedVapour(double T)
 {
-    Detail::CheckTemperatureOnLine(T);
+    Detail::CheckSaturationTemperature(T);
     return Detail::SaturatedPhases(Detail::SaturationPressureOf(T), T).vapour;
 }
 
 State StatePX(double p, double x)
 {
-    Detail::CheckPressureOnLine(p);
+    Detail::CheckSaturationPressure(p);
     Detail::CheckDryness(x);
     const double T = Detail::SaturationTemperatureOf(p);
     return Detail::OnSaturationLine(Detail::SaturatedPhases(p, T), p, T, x);
@@ -120,7 +102,7 @@ State StatePX(double p, double x)
 
 State StateTX(double T, double x)
 {
-    Detail::CheckTemperatureOnLine(T);
+    Detail::CheckSaturationTemperature(T);
     Detail::CheckDryness(x);
     const double p = Detail::SaturationPressureOf(T);
     return Detail::OnSaturationLine(Detail::SaturatedPhases(p, T), p, T, x);

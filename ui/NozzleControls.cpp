@@ -3,6 +3,7 @@
 #include "Design.h"
 
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -42,6 +43,19 @@ QWidget *Create(QWidget *parent, const Control &s)
         FitValue(label, 3);
     DescribeValue(label, s.kind == Kind::Unit ? text + QStringLiteral(" units") : text);
     return label;
+}
+
+void CreateLegend(QWidget *parent)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(Rect(16, 8, 353, 33));
+    panel->setAccessibleName(QStringLiteral("Legend"));
+    Label(panel, "Label13", QStringLiteral("Specified  conditions"), 16, 8, Font(13, true),
+          InputColor);
+    Label(panel, "Label14", QStringLiteral("Calculated results"), 200, 8, Font(13, true),
+          ResultColor);
 }
 
 void Place(QWidget *widget, const Move &m)

@@ -36,6 +36,9 @@ struct Control
 
 QWidget *Create(QWidget *parent, const Control &control);
 
+// The panel at the top left of a tool window that says what the two colours mean.
+void CreateLegend(QWidget *parent);
+
 // Moves an existing control to a design place; a width of 0 keeps its width.
 struct Move
 {

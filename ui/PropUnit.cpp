@@ -8,7 +8,6 @@
 #include "Services.h"
 #include "calc/Tools.h"
 
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,15 +148,7 @@ TPropForm::TPropForm()
 
 void TPropForm::createControls()
 {
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setGeometry(Rect(16, 8, 353, 33));
-    panel->setAccessibleName(QStringLiteral("Legend"));
-    Label(panel, "Label13", QStringLiteral("Specified  conditions"), 16, 8, Font(13, true),
-          InputColor);
-    Label(panel, "Label14", QStringLiteral("Calculated results"), 200, 8, Font(13, true),
-          ResultColor);
+    NozzleControls::CreateLegend(this);
 
     RadioGroup1 = new RadioGroup(this, "RadioGroup1", QStringLiteral("Select  Units"),
                                  {QStringLiteral("Imperial"), QStringLiteral("S.I.")});
