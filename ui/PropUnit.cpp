@@ -24,9 +24,9 @@ namespace {
 constexpr int ValueDigits = 6;
 
 const NozzleControls::Control Inputs[] = {
-    {.kind = Kind::Unit,
+    {.kind = Kind::Status, // its text follows the pair chosen
      .name = "Caption1",
-     .text = "First known value",
+     .text = "Name of the first known value",
      .x = 16,
      .y = 392,
      .w = 136,
@@ -44,9 +44,9 @@ const NozzleControls::Control Inputs[] = {
      .x = 240,
      .y = 388,
      .w = 96},
-    {.kind = Kind::Unit,
+    {.kind = Kind::Status, // its text follows the pair chosen
      .name = "Caption2",
-     .text = "Second known value",
+     .text = "Name of the second known value",
      .x = 16,
      .y = 428,
      .w = 136,

@@ -122,6 +122,13 @@ private slots:
         QVERIFY(EditOf(PropForm, "Value1")->isEnabled());
         QCOMPARE(Text(PropForm, "Caption2"), QStringLiteral("Specific enthalpy"));
         QCOMPARE(Text(PropForm, "Units2"), QStringLiteral("(kJ/kg)"));
+        // A screen reader hears what each label shows and what it is.
+        QCOMPARE(LabelOf(PropForm, "Caption2")->accessibleDescription(),
+                 QStringLiteral("Name of the second known value"));
+        QCOMPARE(LabelOf(PropForm, "Units2")->accessibleDescription(),
+                 QStringLiteral("Second known value units"));
+        QCOMPARE(LabelOf(PropForm, "Res_viscosity")->accessibleDescription(),
+                 QStringLiteral("Dynamic viscosity"));
         QCOMPARE(EditOf(PropForm, "Value2")->accessibleName(), QStringLiteral("Specific enthalpy"));
         EditOf(PropForm, "Value2")->setText(QStringLiteral("2000"));
         pairs->Item(3)->setChecked(true);
