@@ -15,6 +15,9 @@ namespace {
 constexpr double ValueTolerance = 1e-13; // relative to the target, or to 1 kJ/kg (K) near 0
 constexpr double StepTolerance = 4 * std::numeric_limits<double>::epsilon();
 constexpr int MaxIterations = 100;
+// A value typed back from a shown end of the range (0 or 2000 deg C) may have crossed it by the
+// round-off of a unit conversion; it still means that end.
+constexpr double EndSlack = 1e-12;
 constexpr int MaxStretches = 5;
 
 struct Stretch
@@ -151,10 +154,12 @@ Located SolveInStretch(const Stretch &stretch, double p, double value, Target ta
         throw RangeError(std::string(name)
                          + " below its value at 273.15 K (0 deg C), the lower limit of IAPWS-IF97");
     if (p <= p5Max)
-        throw RangeError(std::string(name)
-                         + " above its value at 2273.15 K (2000 deg C), the upper limit of IAPWS-IF97");
-    throw RangeError(std::string(name)
-                     + " above its value at 1073.15 K (800 deg C), the upper limit of IAPWS-IF97 above 50 MPa");
+        throw RangeError(
+            std::string(name)
+            + " above its value at 2273.15 K (2000 deg C), the upper limit of IAPWS-IF97");
+    throw RangeError(
+        std::string(name)
+        + " above its value at 1073.15 K (800 deg C), the upper limit of IAPWS-IF97 above 50 MPa");
 }
 
 } // namespace
@@ -187,7 +192,7 @@ Located SolveOnIsobar(double p, double value, Target target, const SaturatedPair
             continue;
         const Properties low = end(k, false);
         if (value < Value(low, target)) {
-            if (k == 0)
+            if (k == 0 && Value(low, target) - value > EndSlack * std::max(std::abs(value), 1.0))
                 Unreachable(p, target, false);
             double rhoGuess = 0;
             return Found(At(line.stretches[k], p, line.stretches[k].Tlo, rhoGuess),
@@ -195,7 +200,12 @@ Located SolveOnIsobar(double p, double value, Target target, const SaturatedPair
         }
         return SolveInStretch(line.stretches[k], p, value, target, low, high);
     }
-    Unreachable(p, target, true);
+    const Stretch &top = line.stretches[line.count - 1];
+    double rhoGuess = 0;
+    const Properties highest = At(top, p, top.Thi, rhoGuess);
+    if (value - Value(highest, target) > EndSlack * std::max(std::abs(value), 1.0))
+        Unreachable(p, target, true);
+    return Found(highest, top);
 }
 
 } // namespace If97::Detail

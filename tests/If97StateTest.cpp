@@ -185,6 +185,20 @@ const std::vector<PhaseRow> PhaseRows{
 };
 INSTANTIATE_TEST_SUITE_P(If97, Phases, testing::ValuesIn(PhaseRows), RowName<PhaseRow>);
 
+// A value typed back from a shown end of the range may cross it by a conversion's round-off: it
+// still gives that end; a real step past it is an error.
+TEST(If97RangeEnds, RoundOffAtAnEndGivesThatEnd)
+{
+    for (const double p : {0.5, 30.0}) {
+        const If97::State cold = If97::StatePT(p, If97::Tt);
+        EXPECT_EQ(If97::StatePH(p, cold.h - 1e-13 * std::max(std::abs(cold.h), 1.0)).T, If97::Tt);
+        EXPECT_THROW(If97::StatePH(p, cold.h - 1e-6), If97::RangeError);
+        const If97::State hot = If97::StatePT(p, 2273.15);
+        EXPECT_EQ(If97::StatePS(p, hot.s * (1 + 1e-13)).T, 2273.15);
+        EXPECT_THROW(If97::StatePS(p, hot.s * (1 + 1e-9)), If97::RangeError);
+    }
+}
+
 TEST(If97WetSteam, MixesThePhasesLinearlyInDryness)
 {
     const If97::State f = If97::StatePX(20, 0);
@@ -268,7 +282,8 @@ const std::vector<ErrorRow> ErrorRows{
     {"EnthalpyAbove2273K", [] { If97::StatePH(1, 7400); },
      "Enthalpy above its value at 2273.15 K (2000 deg C), the upper limit of IAPWS-IF97"},
     {"EnthalpyAbove1073KAt60MPa", [] { If97::StatePH(60, 4000); },
-     "Enthalpy above its value at 1073.15 K (800 deg C), the upper limit of IAPWS-IF97 above 50 MPa"},
+     "Enthalpy above its value at 1073.15 K (800 deg C), the upper limit of IAPWS-IF97 above 50 "
+     "MPa"},
     {"EnthalpyBelow0C", [] { If97::StatePH(50, 40); },
      "Enthalpy below its value at 273.15 K (0 deg C), the lower limit of IAPWS-IF97"},
     {"EntropyBelow0CInSteam", [] { If97::StatePS(0.0001, 9); },
