@@ -8,9 +8,11 @@
 namespace If97::Detail {
 namespace {
 
+// At the critical pressure itself no saturation line separates the phases: above the critical
+// temperature it is supercritical too.
 Phase SinglePhase(double p, double T, bool liquidSide)
 {
-    if (p > pc && T > Tc)
+    if (p >= pc && T > Tc)
         return Phase::SupercriticalFluid;
     if (liquidSide || (p >= pc && T <= Tc))
         return Phase::CompressedLiquid;
