@@ -23,46 +23,47 @@ namespace {
 
 constexpr int ValueDigits = 6;
 
+// A little below the last result row, so that no row of the window shares their baseline.
 const NozzleControls::Control Inputs[] = {
     {.kind = Kind::Status, // its text follows the pair chosen
      .name = "Caption1",
      .text = "Name of the first known value",
      .x = 16,
-     .y = 392,
+     .y = 396,
      .w = 136,
      .color = InputColor},
     {.kind = Kind::Unit,
      .name = "Units1",
      .text = "First known value",
      .x = 152,
-     .y = 392,
+     .y = 396,
      .w = 88,
      .color = InputColor},
     {.kind = Kind::Edit,
      .name = "Value1",
      .text = "First known value",
      .x = 240,
-     .y = 388,
+     .y = 392,
      .w = 96},
     {.kind = Kind::Status, // its text follows the pair chosen
      .name = "Caption2",
      .text = "Name of the second known value",
      .x = 16,
-     .y = 428,
+     .y = 432,
      .w = 136,
      .color = InputColor},
     {.kind = Kind::Unit,
      .name = "Units2",
      .text = "Second known value",
      .x = 152,
-     .y = 428,
+     .y = 432,
      .w = 88,
      .color = InputColor},
     {.kind = Kind::Edit,
      .name = "Value2",
      .text = "Second known value",
      .x = 240,
-     .y = 424,
+     .y = 428,
      .w = 96},
 };
 
