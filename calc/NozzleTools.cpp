@@ -70,7 +70,7 @@ void ApplySuperheatRule(ToolResult &result, Inlet &in)
 {
     if (in.superheat > 0 && in.dryness < 1) {
         ShowNote("If Superheated, the Dryness Fraction must be 1.0", "Message");
-        result.dryness = "1";
+        result.dryness.emplace("1"); // not assigned: GCC 12 warns falsely (-Wrestrict)
         in.dryness = 1;
     }
 }
