@@ -31,7 +31,7 @@ constexpr int SteamTableDigits = 4;
 
 } // namespace
 
-ToolResult SteamTableQuery(UnitSystem system, int ByPressure, std::string_view separator,
+ToolResult SteamTableQuery(UnitSystem system, TableKey ByPressure, std::string_view separator,
                            std::string_view text)
 {
     return Run([&](ToolResult &result) {
@@ -43,8 +43,9 @@ ToolResult SteamTableQuery(UnitSystem system, int ByPressure, std::string_view s
                 Emptied(row.id, row.caption, row.quantity, system, UnitForm::Bare));
             result.shown.back().written = false;
         }
-        const double key = Read(text, separator,
-                                ByPressure ? Quantity::Pressure : Quantity::Temperature, system);
+        const double key = Read(
+            text, separator,
+            ByPressure == TableKey::Pressure ? Quantity::Pressure : Quantity::Temperature, system);
         TSatState state;
         store.GetSatState(state, ByPressure, key); // out of range: its message, then zeros
         for (std::size_t i = 0; i < std::size(Rows); ++i)

@@ -7,9 +7,9 @@
 
 inline constexpr int TableRows = 375;
 inline constexpr int TableCols = 7;
-// The key of a lookup, and its status.
-inline constexpr int KeyIsTemperature = 0;
-inline constexpr int KeyIsPressure = 1;
+// What the value of a lookup is.
+enum class TableKey { Temperature, Pressure };
+// The status of a lookup.
 inline constexpr int StateFound = 0;
 inline constexpr int StateOutOfRange = 1;
 
@@ -54,9 +54,9 @@ public:
     TStmData(const TStmData &) = delete;
     TStmData &operator=(const TStmData &) = delete;
 
-    // ByPressure KeyIsTemperature: value in degC; otherwise a pressure in MPa absolute. Returns
-    // StateFound, or StateOutOfRange (after its own message) when outside the table.
-    int GetSatState(TSatState &out, int ByPressure, double value);
+    // ByPressure TableKey::Temperature: value in degC; otherwise a pressure in MPa absolute.
+    // Returns StateFound, or StateOutOfRange (after its own message) when outside the table.
+    int GetSatState(TSatState &out, TableKey ByPressure, double value);
 
     // From now on every store shares the table read now (a batch of calculations reads the file
     // once, and no case copies it); raises or ends the process as loading does. UnpinTable goes
@@ -79,5 +79,5 @@ public:
 private:
     static std::shared_ptr<const LoadedTable> &Pinned();
     static std::shared_ptr<const LoadedTable> Load();
-    double RowIndex(int ByPressure, double value) const;
+    double RowIndex(TableKey ByPressure, double value) const;
 };

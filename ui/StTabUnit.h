@@ -28,7 +28,7 @@ public:
     void btCloseClick();
 
     int IsSI = 0;
-    int ByPressure = 0;
+    TableKey ByPressure = TableKey::Temperature;
 
 private:
     void createInputs();
