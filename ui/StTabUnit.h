@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/ToolResult.h"
+#include "steam/StmData.h"
 
 #include <QWidget>
 
