@@ -55,6 +55,16 @@ void TStmData::UnpinTable()
     Pinned().reset();
 }
 
+std::shared_ptr<const LoadedTable> TStmData::PinnedTable()
+{
+    return Pinned();
+}
+
+void TStmData::RestorePin(std::shared_ptr<const LoadedTable> pinned)
+{
+    Pinned() = std::move(pinned);
+}
+
 int TStmData::Live()
 {
     return LiveStores;

@@ -63,6 +63,10 @@ public:
     // back to reading afresh.
     static void PinTable();
     static void UnpinTable();
+    // The table pinned now (null when none is), and putting it back: who pins for a while can
+    // leave the pin as it found it.
+    static std::shared_ptr<const LoadedTable> PinnedTable();
+    static void RestorePin(std::shared_ptr<const LoadedTable> pinned);
 
     // Stores alive now: every calculation releases its own, so outside one this is 0.
     static int Live();
