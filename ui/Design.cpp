@@ -1,7 +1,5 @@
 #include "Design.h"
 
-#include "Pictures.h"
-
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
@@ -137,7 +135,7 @@ void AlignBaselines(QWidget *window)
     const int rowTolerance = Px(4);
     QList<QList<QLabel *>> rows;
     for (QLabel *label : window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->wordWrap() || dynamic_cast<Pictures::View *>(label))
+        if (label->wordWrap() || label->property(PictureProperty).toBool())
             continue;
         auto row = std::find_if(rows.begin(), rows.end(), [&](const QList<QLabel *> &r) {
             return qAbs(r.front()->y() - label->y()) <= rowTolerance;

@@ -63,7 +63,9 @@ QSize LongestValueSize(const QFont &font, int digits);
 void FitValue(QLabel *label, int digits);
 
 // Moves the labels of each row of a window so that their texts stand on one baseline, whatever
-// their fonts.
+// their fonts. A label that draws a picture instead of text carries PictureProperty, set true,
+// and stays where it is.
 void AlignBaselines(QWidget *window);
+inline constexpr char PictureProperty[] = "calderixPicture";
 
 } // namespace Design
