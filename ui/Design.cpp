@@ -89,11 +89,12 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, int x, int
     return label;
 }
 
-QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, QRect place)
+QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, QRect place,
+                        const QFont &font)
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setFont(Font(13, true));
+    button->setFont(font);
     button->setGeometry(place);
     button->setAutoDefault(true);
     return button;

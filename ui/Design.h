@@ -49,8 +49,10 @@ void SetBackground(QWidget *widget, const QColor &color);
 QLabel *Label(QWidget *parent, const char *name, const QString &text, int x, int y,
               const QFont &font, const QColor &color = Black, int w = 0, int h = 0);
 
-// A bold push button at a design place; Enter presses it when it has the focus.
-QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, QRect place);
+// A push button at a design place, in bold unless another font is given; Enter presses it when
+// it has the focus.
+QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, QRect place,
+                        const QFont &font = Font(13, true));
 
 // A label that shows a value or a unit: its text is its accessible name, and the description
 // says what it shows.

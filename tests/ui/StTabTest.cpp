@@ -78,6 +78,9 @@ private slots:
         QVERIFY(StTabForm->isVisible());
         QVERIFY(!(StTabForm->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(StTabForm->windowTitle(), QStringLiteral("Steam Tables (Saturated steam)"));
+        // Bold like every control of this window, unlike the nozzle windows' buttons.
+        QVERIFY(ButtonOf(StTabForm, "btGetProp")->font().bold());
+        QVERIFY(ButtonOf(StTabForm, "btClose")->font().bold());
     }
 
     void lookups_data()
