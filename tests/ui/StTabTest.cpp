@@ -113,7 +113,7 @@ private slots:
 
         TStmData store;
         TSatState expected;
-        store.GetSatState(expected, key, siKey);
+        store.GetSatState(expected, key == 1 ? TableKey::Pressure : TableKey::Temperature, siKey);
         QCOMPARE(Texts(ValueLabels), ShownRow(expected, units == 1));
         if (key == 0)
             QCOMPARE(Text(StTabForm, "lblTemp"), shownTemp);
