@@ -495,6 +495,20 @@ private slots:
                  Design::Rect(place.x(), place.y(), place.width(), place.height()));
     }
 
+    // The mass-flow row mixes fonts; its caption, unit and value still stand on one baseline.
+    void massFlowRowSharesABaseline()
+    {
+        for (QWidget *form :
+             {static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(NozDivForm)}) {
+            QList<int> baselines;
+            for (const char *name : {"Label12", "MUnits", "ResM"}) {
+                const QLabel *label = LabelOf(form, name);
+                baselines << label->y() + QFontMetrics(label->font()).ascent();
+            }
+            QCOMPARE(baselines, QList<int>(3, baselines.front()));
+        }
+    }
+
     // The buttons of both nozzle windows are in the window's regular font.
     void buttonsAreRegular()
     {
