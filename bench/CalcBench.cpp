@@ -42,7 +42,7 @@ void BM_LookupByPressure(benchmark::State &state)
     auto store = std::make_unique<TStmData>();
     TSatState out;
     for (auto _ : state)
-        benchmark::DoNotOptimize(store->GetSatState(out, 1, 15.0));
+        benchmark::DoNotOptimize(store->GetSatState(out, TableKey::Pressure, 15.0));
 }
 BENCHMARK(BM_LookupByPressure);
 
@@ -51,7 +51,7 @@ void BM_SteamTableQuery(benchmark::State &state)
     for (auto _ : state) {
         auto store = std::make_unique<TStmData>();
         TSatState out;
-        benchmark::DoNotOptimize(store->GetSatState(out, 1, 1.0));
+        benchmark::DoNotOptimize(store->GetSatState(out, TableKey::Pressure, 1.0));
     }
 }
 BENCHMARK(BM_SteamTableQuery);

@@ -12,25 +12,26 @@ struct Row
     const char *id;
     const char *caption;
     Quantity quantity;
+    double TSatState::*field;
 };
 
-// In the order of the TSatState fields.
+// The window's rows, top to bottom.
 const Row Rows[] = {
-    {"liquid_volume", "Specific Volume (Liq)", Quantity::SpecificVolume},
-    {"vapour_volume", "Specific Volume (Vap)", Quantity::SpecificVolume},
-    {"liquid_enthalpy", "Specific Enthalpy (Liq)", Quantity::Enthalpy},
-    {"vapour_enthalpy", "Specific Enthalpy (Vap)", Quantity::Enthalpy},
-    {"liquid_entropy", "Specific Entropy (Liq)", Quantity::Entropy},
-    {"vapour_entropy", "Specific Entropy (Vap)", Quantity::Entropy},
-    {"pressure", "Pressure", Quantity::Pressure},
-    {"temperature", "Temperature", Quantity::Temperature},
+    {"liquid_volume", "Specific Volume (Liq)", Quantity::SpecificVolume, &TSatState::LiqVol},
+    {"vapour_volume", "Specific Volume (Vap)", Quantity::SpecificVolume, &TSatState::VapVol},
+    {"liquid_enthalpy", "Specific Enthalpy (Liq)", Quantity::Enthalpy, &TSatState::LiqEnh},
+    {"vapour_enthalpy", "Specific Enthalpy (Vap)", Quantity::Enthalpy, &TSatState::VapEnh},
+    {"liquid_entropy", "Specific Entropy (Liq)", Quantity::Entropy, &TSatState::LiqEnt},
+    {"vapour_entropy", "Specific Entropy (Vap)", Quantity::Entropy, &TSatState::VapEnt},
+    {"pressure", "Pressure", Quantity::Pressure, &TSatState::Pressure},
+    {"temperature", "Temperature", Quantity::Temperature, &TSatState::Temp},
 };
 
 constexpr int SteamTableDigits = 4;
 
 } // namespace
 
-ToolResult SteamTableQuery(UnitSystem system, int ByPressure, std::string_view separator,
+ToolResult SteamTableQuery(UnitSystem system, TableKey ByPressure, std::string_view separator,
                            std::string_view text)
 {
     return Run([&](ToolResult &result) {
@@ -42,14 +43,15 @@ ToolResult SteamTableQuery(UnitSystem system, int ByPressure, std::string_view s
                 Emptied(row.id, row.caption, row.quantity, system, UnitForm::Bare));
             result.shown.back().written = false;
         }
-        const double key = Read(text, separator,
-                                ByPressure ? Quantity::Pressure : Quantity::Temperature, system);
+        const double key = Read(
+            text, separator,
+            ByPressure == TableKey::Pressure ? Quantity::Pressure : Quantity::Temperature, system);
         TSatState state;
         store.GetSatState(state, ByPressure, key); // out of range: its message, then zeros
-        const double *values = &state.LiqVol;
         for (std::size_t i = 0; i < std::size(Rows); ++i)
-            result.shown[i] = Shown(Rows[i].id, Rows[i].caption, Rows[i].quantity, system,
-                                    UnitForm::Bare, values[i], SteamTableDigits, separator);
+            result.shown[i]
+                = Shown(Rows[i].id, Rows[i].caption, Rows[i].quantity, system, UnitForm::Bare,
+                        state.*Rows[i].field, SteamTableDigits, separator);
         result.entryReset = true;
     });
 }

@@ -6,11 +6,11 @@
 
 #include "KnownPairs.h"
 #include "ToolResult.h"
+#include "steam/StmData.h"
 
 #include <string_view>
 
-// ByPressure: 0 for a temperature key, 1 for a pressure key.
-ToolResult SteamTableQuery(UnitSystem system, int ByPressure, std::string_view separator,
+ToolResult SteamTableQuery(UnitSystem system, TableKey ByPressure, std::string_view separator,
                            std::string_view text);
 
 // The windows draw the chart; a caller that only writes the results is spared collecting it.

@@ -13,12 +13,16 @@
 
 namespace {
 
-// The run's settings that outlive it in the core are put back when it ends, so that runs in one
-// process (the tests) do not see each other's.
+// The run's settings that outlive it in the core (the message service, the pinned table, the
+// chosen table file) are put back as the run found them, so that a caller in one process (the
+// tests, a program that runs it twice) sees no trace of a run.
 class RunScope
 {
 public:
-    RunScope(std::ostream &err)
+    explicit RunScope(std::ostream &err)
+        : m_service(CurrentMessageService())
+        , m_pinned(TStmData::PinnedTable())
+        , m_tableFile(TableFileChosen() ? FindTable() : std::filesystem::path())
     {
         SetMessageService([&err](const std::string &text, const std::string &caption) {
             err << caption << ": " << text << '\n';
@@ -26,10 +30,17 @@ public:
     }
     ~RunScope()
     {
-        TStmData::UnpinTable();
-        SetTableFile({});
-        SetMessageService(nullptr);
+        TStmData::RestorePin(std::move(m_pinned));
+        SetTableFile(m_tableFile);
+        SetMessageService(std::move(m_service));
     }
+    RunScope(const RunScope &) = delete;
+    RunScope &operator=(const RunScope &) = delete;
+
+private:
+    MessageBoxService m_service;
+    std::shared_ptr<const LoadedTable> m_pinned;
+    std::filesystem::path m_tableFile; // FindTable gives the chosen file itself
 };
 
 UnitSystem SystemOf(const std::string &units)

@@ -53,7 +53,7 @@ const std::vector<ToolRow> Rows = {
      .calculate =
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
              const bool byPressure = in.Has("pressure");
-             return SteamTableQuery(system, byPressure ? KeyIsPressure : KeyIsTemperature,
+             return SteamTableQuery(system, byPressure ? TableKey::Pressure : TableKey::Temperature,
                                     separator, in.Text(byPressure ? "pressure" : "temperature"));
          },
      .results = {"liquid_volume", "vapour_volume", "liquid_enthalpy", "vapour_enthalpy",

@@ -28,6 +28,11 @@ void SetMessageService(MessageBoxService service)
     Service() = std::move(service);
 }
 
+MessageBoxService CurrentMessageService()
+{
+    return Service();
+}
+
 void ShowMessage(const std::string &text, const std::string &caption)
 {
     Show(text, caption, false);

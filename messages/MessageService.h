@@ -10,6 +10,8 @@
 using MessageBoxService = std::function<void(const std::string &text, const std::string &caption)>;
 
 void SetMessageService(MessageBoxService service);
+// The service installed now, so that who replaces it for a while can put it back.
+MessageBoxService CurrentMessageService();
 void ShowMessage(const std::string &text, const std::string &caption);
 
 // A message after which the calculation goes on with a corrected input (superheated steam made

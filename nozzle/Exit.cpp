@@ -19,11 +19,11 @@ TExitState NozzleExit(TStmData &store, double ThroatPressure, double ThroatDryne
                       double Efficiency, double ThroatDiameter, TExitPath *path)
 {
     TSatState sat;
-    store.GetSatState(sat, KeyIsPressure, ThroatPressure);
+    store.GetSatState(sat, TableKey::Pressure, ThroatPressure);
     const double ht = Mix(sat.LiqEnh, sat.VapEnh, ThroatDryness);
     const double st = Mix(sat.LiqEnt, sat.VapEnt, ThroatDryness);
 
-    store.GetSatState(sat, KeyIsPressure, DownPressure);
+    store.GetSatState(sat, TableKey::Pressure, DownPressure);
     const double xis = SaturationDryness(st, sat.LiqEnt, sat.VapEnt);
     const double his = Mix(sat.LiqEnh, sat.VapEnh, xis);
     const double drop = Store((static_cast<LD>(ht) - his) * Efficiency);

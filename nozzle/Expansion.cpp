@@ -27,7 +27,7 @@ double SaturationDryness(double value, double liquid, double vapour)
 int InletState(TStmData &store, TSatState &state, double UpPressure, double UpDryness,
                double UpSuperheat, double &H0, double &S0)
 {
-    const int status = store.GetSatState(state, KeyIsPressure, UpPressure);
+    const int status = store.GetSatState(state, TableKey::Pressure, UpPressure);
     const double *row = store.LastRow;
     if (UpSuperheat != 0) {
         H0 = Store(row[ColVapEnh] + static_cast<long double>(CpSuperheat) * UpSuperheat);

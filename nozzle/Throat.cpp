@@ -72,7 +72,7 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
                 return ThroatFailed;
             previous = MassVelocity;
             ThroatPressure = Store(static_cast<long double>(ThroatPressure) - step);
-            foundPoint = store.GetSatState(state, KeyIsPressure, ThroatPressure) == StateFound
+            foundPoint = store.GetSatState(state, TableKey::Pressure, ThroatPressure) == StateFound
                          || foundPoint;
             ExpandTo(store, inlet, H0, S0, ThroatDryness, ThroatVolume, MassVelocity);
             visit();
@@ -90,7 +90,7 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
     }
 
     if (DownPressure > ThroatPressure) {
-        store.GetSatState(state, KeyIsPressure, DownPressure);
+        store.GetSatState(state, TableKey::Pressure, DownPressure);
         ExpandTo(store, inlet, H0, S0, ThroatDryness, ThroatVolume, MassVelocity);
         ThroatPressure = DownPressure;
     }

@@ -55,6 +55,16 @@ void TStmData::UnpinTable()
     Pinned().reset();
 }
 
+std::shared_ptr<const LoadedTable> TStmData::PinnedTable()
+{
+    return Pinned();
+}
+
+void TStmData::RestorePin(std::shared_ptr<const LoadedTable> pinned)
+{
+    Pinned() = std::move(pinned);
+}
+
 int TStmData::Live()
 {
     return LiveStores;
@@ -129,9 +139,9 @@ std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t
 
 // The fractional row index, which is also the saturation temperature in degC; NaN when the key
 // has no place in the table.
-double TStmData::RowIndex(int ByPressure, double value) const
+double TStmData::RowIndex(TableKey ByPressure, double value) const
 {
-    if (ByPressure == KeyIsTemperature)
+    if (ByPressure == TableKey::Temperature)
         return value;
     if (!(value > 0))
         value = PressureFloor;
@@ -156,7 +166,7 @@ double TStmData::RowIndex(int ByPressure, double value) const
     return Checked::Store((i - 1) + (value - low) / rise);
 }
 
-int TStmData::GetSatState(TSatState &out, int ByPressure, double value)
+int TStmData::GetSatState(TSatState &out, TableKey ByPressure, double value)
 {
     const double x = RowIndex(ByPressure, value);
     if (!(x >= 0 && x < LastRowIndex)) {

@@ -7,9 +7,9 @@
 
 inline constexpr int TableRows = 375;
 inline constexpr int TableCols = 7;
-// The key of a lookup, and its status.
-inline constexpr int KeyIsTemperature = 0;
-inline constexpr int KeyIsPressure = 1;
+// What the value of a lookup is.
+enum class TableKey { Temperature, Pressure };
+// The status of a lookup.
 inline constexpr int StateFound = 0;
 inline constexpr int StateOutOfRange = 1;
 
@@ -54,15 +54,19 @@ public:
     TStmData(const TStmData &) = delete;
     TStmData &operator=(const TStmData &) = delete;
 
-    // ByPressure KeyIsTemperature: value in degC; otherwise a pressure in MPa absolute. Returns
-    // StateFound, or StateOutOfRange (after its own message) when outside the table.
-    int GetSatState(TSatState &out, int ByPressure, double value);
+    // ByPressure TableKey::Temperature: value in degC; otherwise a pressure in MPa absolute.
+    // Returns StateFound, or StateOutOfRange (after its own message) when outside the table.
+    int GetSatState(TSatState &out, TableKey ByPressure, double value);
 
     // From now on every store shares the table read now (a batch of calculations reads the file
     // once, and no case copies it); raises or ends the process as loading does. UnpinTable goes
     // back to reading afresh.
     static void PinTable();
     static void UnpinTable();
+    // The table pinned now (null when none is), and putting it back: who pins for a while can
+    // leave the pin as it found it.
+    static std::shared_ptr<const LoadedTable> PinnedTable();
+    static void RestorePin(std::shared_ptr<const LoadedTable> pinned);
 
     // Stores alive now: every calculation releases its own, so outside one this is 0.
     static int Live();
@@ -79,5 +83,5 @@ public:
 private:
     static std::shared_ptr<const LoadedTable> &Pinned();
     static std::shared_ptr<const LoadedTable> Load();
-    double RowIndex(int ByPressure, double value) const;
+    double RowIndex(TableKey ByPressure, double value) const;
 };

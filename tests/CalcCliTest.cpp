@@ -1,5 +1,7 @@
 #include "CalcCliSupport.h"
 #include "ToolRows.h"
+#include "arith/CalcErrors.h"
+#include "steam/TableLocation.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -384,6 +386,45 @@ TEST_F(CalcCli, ATableFileThatCannotBeOpenedIsNamed)
     EXPECT_EXIT(RunCalc(static_cast<int>(argv.size()), argv.data(), in, out, std::cerr),
                 testing::ExitedWithCode(1),
                 "^Message: Failed to open steam file, '/nonexistent/steam.bin'\n$");
+}
+
+// A run puts back the message service, the pinned table and the chosen table file as it found
+// them: the caller's own stay, and a second run starts as the first did.
+TEST_F(CalcCli, ARunLeavesTheCallersSettings)
+{
+    MessageRecorder recorder;
+    TStmData::PinTable();
+    const auto pinned = TStmData::PinnedTable();
+    SetTableFile("mine.bin");
+
+    const CalcRun first
+        = Calc(With(TableBatch(), {"--table", CALDERIX_DATA_FILE}), "temperature\n100\n");
+    EXPECT_EQ(first.status, 0) << first.err;
+
+    ShowMessage("after the run", "Caller");
+    EXPECT_EQ(recorder.messages, (std::vector<RecordedMessage>{{"after the run", "Caller"}}));
+    EXPECT_EQ(TStmData::PinnedTable(), pinned);
+    EXPECT_TRUE(TableFileChosen());
+    EXPECT_EQ(FindTable(), "mine.bin");
+    TStmData::UnpinTable();
+    SetTableFile({});
+}
+
+TEST_F(CalcCli, ASecondRunIsUnaffectedByTheFirst)
+{
+    MessageRecorder recorder;
+    // A batch pins the table it read; a window's calculation after it reads the file afresh.
+    EXPECT_EQ(Calc(TableBatch(), "temperature\n100\n").status, 0);
+    EXPECT_EQ(TStmData::PinnedTable(), nullptr);
+    dir.WriteRows(LinearRows());
+    EXPECT_THROW(TStmData store, StoppedByMessage);
+
+    // A run on a table named on the command line, then one that searches: it finds the folder's.
+    const CalcRun named = Calc(TableAt100({"--table", CALDERIX_DATA_FILE}));
+    EXPECT_EQ(named.status, 0) << named.err;
+    const CalcRun searched = Calc(TableAt100({}));
+    EXPECT_EQ(searched.status, 1);
+    EXPECT_NE(searched.err.find("BINPSTM.BIN"), std::string::npos) << searched.err;
 }
 
 struct RuleCase

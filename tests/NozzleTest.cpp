@@ -38,7 +38,7 @@ double MassVelocityAt(TStmData &store, double up, double dryness, double superhe
     TSatState s;
     double H0, S0;
     InletState(store, s, up, dryness, superheat, H0, S0);
-    store.GetSatState(s, 1, p);
+    store.GetSatState(s, TableKey::Pressure, p);
     const TExpansion e = ExpandIsentropic(store, H0, S0);
     return e.Velocity / e.Volume;
 }
@@ -79,7 +79,7 @@ TEST_F(RealTable, SuperheatedExpansionExtrapolatesPastDryness1)
 {
     double H0, S0;
     InletState(store, state, 1, 1, 100, H0, S0);
-    store.GetSatState(state, 1, 0.8);
+    store.GetSatState(state, TableKey::Pressure, 0.8);
     const TExpansion e = ExpandIsentropic(store, H0, S0);
     EXPECT_GT(e.Dryness, 1);
     EXPECT_GT(e.Volume, store.LastRow[ColVapVol]);
@@ -294,7 +294,7 @@ TEST_F(Exit, EfficiencyOneIsIsentropic)
     const TExitState e = Run(0.1, 1);
     double H0, S0;
     InletState(store, state, 1, 1, 0, H0, S0);
-    store.GetSatState(state, 1, 0.1);
+    store.GetSatState(state, TableKey::Pressure, 0.1);
     const TExpansion direct = ExpandIsentropic(store, H0, S0);
     EXPECT_NEAR(e.ExitDryness, direct.Dryness, 1e-9);
     EXPECT_NEAR(e.ExitVelocity, direct.Velocity, 1e-6 * direct.Velocity);

@@ -38,7 +38,7 @@ protected:
 struct FoundCase
 {
     const char *name;
-    int byPressure;
+    TableKey byPressure;
     double at; // the fractional row, which is the temperature; a pressure key lies there
     // Only the name: gtest would otherwise print the padding bytes too.
     friend void PrintTo(const FoundCase &c, std::ostream *os) { *os << c.name; }
@@ -59,9 +59,11 @@ TEST_P(LookupFound, InterpolatesRows)
     TableRow mid;
     for (int j = 0; j < TableCols; ++j)
         mid[j] = rows[r][j] + f * (rows[r + 1][j] - rows[r][j]);
-    EXPECT_EQ(store.GetSatState(out, c.byPressure, c.byPressure ? mid[ColPressure] : c.at), 0);
+    EXPECT_EQ(store.GetSatState(out, c.byPressure,
+                                c.byPressure == TableKey::Pressure ? mid[ColPressure] : c.at),
+              0);
     ExpectState(out, RowState(mid, c.at), RelTight);
-    if (c.byPressure)
+    if (c.byPressure == TableKey::Pressure)
         EXPECT_NEAR(out.Temp, c.at, RelTight * (1 + c.at));
     else
         EXPECT_EQ(out.Temp, c.at);
@@ -73,16 +75,19 @@ TEST_P(LookupFound, InterpolatesRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LookupFound,
-    testing::Values(FoundCase{"temperatureZero", 0, 0}, FoundCase{"temperatureHundred", 0, 100},
-                    FoundCase{"temperatureNearTop", 0, 373.999},
-                    FoundCase{"pressureOfRow150", 1, 150}, FoundCase{"pressureHalfway", 1, 20.5},
-                    FoundCase{"pressureOfRowZero", 1, 0}, FoundCase{"pressureOfRow373", 1, 373}),
+    testing::Values(FoundCase{"temperatureZero", TableKey::Temperature, 0},
+                    FoundCase{"temperatureHundred", TableKey::Temperature, 100},
+                    FoundCase{"temperatureNearTop", TableKey::Temperature, 373.999},
+                    FoundCase{"pressureOfRow150", TableKey::Pressure, 150},
+                    FoundCase{"pressureHalfway", TableKey::Pressure, 20.5},
+                    FoundCase{"pressureOfRowZero", TableKey::Pressure, 0},
+                    FoundCase{"pressureOfRow373", TableKey::Pressure, 373}),
     [](const auto &info) { return info.param.name; });
 
 struct MissCase
 {
     const char *name;
-    int byPressure;
+    TableKey byPressure;
     double key;
     // Only the name: gtest would otherwise print the padding bytes too.
     friend void PrintTo(const MissCase &c, std::ostream *os) { *os << c.name; }
@@ -97,7 +102,7 @@ TEST_P(LookupOutOfRange, MessageZerosAndKeepsLastRow)
 {
     TStmData store;
     TSatState out;
-    ASSERT_EQ(store.GetSatState(out, 0, 50), 0);
+    ASSERT_EQ(store.GetSatState(out, TableKey::Temperature, 50), 0);
     double before[TableCols];
     std::memcpy(before, store.LastRow, sizeof before);
     recorder.messages.clear();
@@ -108,15 +113,16 @@ TEST_P(LookupOutOfRange, MessageZerosAndKeepsLastRow)
     EXPECT_EQ(recorder.messages, std::vector<RecordedMessage>{OutOfRange});
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LookupOutOfRange,
-                         testing::Values(MissCase{"temperatureLastRow", 0, 374},
-                                         MissCase{"temperatureAbove", 0, 374.5},
-                                         MissCase{"temperatureBelow", 0, -0.5},
-                                         MissCase{"temperatureNotANumber", 0, NAN},
-                                         MissCase{"pressureBelowRowZero", 1, 0.0005},
-                                         MissCase{"pressureOfLastRow", 1, 22.064},
-                                         MissCase{"pressureAboveTable", 1, 1000}),
-                         [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, LookupOutOfRange,
+    testing::Values(MissCase{"temperatureLastRow", TableKey::Temperature, 374},
+                    MissCase{"temperatureAbove", TableKey::Temperature, 374.5},
+                    MissCase{"temperatureBelow", TableKey::Temperature, -0.5},
+                    MissCase{"temperatureNotANumber", TableKey::Temperature, NAN},
+                    MissCase{"pressureBelowRowZero", TableKey::Pressure, 0.0005},
+                    MissCase{"pressureOfLastRow", TableKey::Pressure, 22.064},
+                    MissCase{"pressureAboveTable", TableKey::Pressure, 1000}),
+    [](const auto &info) { return info.param.name; });
 
 TEST_F(LookupOnFixture, PressureOfZeroOrBelowIsTheFloorSilently)
 {
@@ -126,7 +132,7 @@ TEST_F(LookupOnFixture, PressureOfZeroOrBelowIsTheFloorSilently)
     ASSERT_TRUE(p1 < PressureFloor && PressureFloor < p2);
     for (double p : {0.0, -3.0}) {
         TSatState out;
-        EXPECT_EQ(store.GetSatState(out, 1, p), 0);
+        EXPECT_EQ(store.GetSatState(out, TableKey::Pressure, p), 0);
         EXPECT_DOUBLE_EQ(out.Pressure, PressureFloor);
         EXPECT_NEAR(out.Temp, 1 + (PressureFloor - p1) / (p2 - p1), 1e-15);
     }
@@ -143,11 +149,11 @@ TEST_F(LookupOnFixture, NewStoreHasZeroLastRow)
 TEST_F(LookupOnFixture, EachStoreReadsTheFileAfresh)
 {
     TSatState first, second;
-    TStmData().GetSatState(first, 0, 10);
+    TStmData().GetSatState(first, TableKey::Temperature, 10);
     const double before = rows[10][ColLiqEnh];
     rows[10][ColLiqEnh] += 1; // still steam
     dir.WriteRows(rows);
-    TStmData().GetSatState(second, 0, 10);
+    TStmData().GetSatState(second, TableKey::Temperature, 10);
     EXPECT_EQ(first.LiqEnh, before);
     EXPECT_EQ(second.LiqEnh, before + 1);
 }
@@ -334,15 +340,15 @@ TEST_F(RealTable, RowsAreReturnedExactly)
     TStmData store;
     for (int k : {0, 100, 150, 373}) {
         TSatState out;
-        ASSERT_EQ(store.GetSatState(out, 0, k), 0);
+        ASSERT_EQ(store.GetSatState(out, TableKey::Temperature, k), 0);
         const double *row = store.Table[k];
         ExpectState(out, {row[0], row[1], row[2], row[3], row[4], row[5], row[6], double(k)});
         TSatState byPressure;
-        ASSERT_EQ(store.GetSatState(byPressure, 1, row[ColPressure]), 0);
+        ASSERT_EQ(store.GetSatState(byPressure, TableKey::Pressure, row[ColPressure]), 0);
         EXPECT_EQ(byPressure.Temp, k);
     }
     TSatState top;
-    ASSERT_EQ(store.GetSatState(top, 0, 373.999), 0);
+    ASSERT_EQ(store.GetSatState(top, TableKey::Temperature, 373.999), 0);
     EXPECT_NEAR(top.Pressure,
                 store.Table[373][6] + 0.999 * (store.Table[374][6] - store.Table[373][6]), 1e-12);
     EXPECT_TRUE(recorder.messages.empty());
@@ -355,14 +361,14 @@ TEST_F(RealTable, KeyThatOverflowsWhenPlacedIsAnError)
     TStmData store;
     TSatState out;
     try {
-        store.GetSatState(out, 1, 1e308);
+        store.GetSatState(out, TableKey::Pressure, 1e308);
         FAIL();
     } catch (const FloatingPointError &e) {
         EXPECT_STREQ(e.what(), "Floating point overflow");
     }
     EXPECT_TRUE(recorder.messages.empty());
-    EXPECT_EQ(store.GetSatState(out, 1, 1e300), 1);
-    EXPECT_EQ(store.GetSatState(out, 0, 1e308), 1);
+    EXPECT_EQ(store.GetSatState(out, TableKey::Pressure, 1e300), 1);
+    EXPECT_EQ(store.GetSatState(out, TableKey::Temperature, 1e308), 1);
 }
 
 TEST_F(RealTable, FileIsTheSteamTable)

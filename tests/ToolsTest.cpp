@@ -41,7 +41,7 @@ ToolResult Calculate(const ToolCase &c)
 {
     switch (c.tool) {
     case Tool::Table:
-        return SteamTableQuery(c.system, KeyIsPressure, ".", c.fields.upPressure);
+        return SteamTableQuery(c.system, TableKey::Pressure, ".", c.fields.upPressure);
     case Tool::Convergent:
         return ConvergentNozzle(c.system, ".", c.fields);
     case Tool::Divergent:
@@ -193,7 +193,7 @@ TEST(ToolsCorrections, OutOfRangeIsAMessageToACallerWithoutWindow)
 {
     RealTableDir dir;
     MessageRecorder recorder;
-    const ToolResult r = SteamTableQuery(UnitSystem::SI, KeyIsTemperature, ".", "500");
+    const ToolResult r = SteamTableQuery(UnitSystem::SI, TableKey::Temperature, ".", "500");
     EXPECT_EQ(r.outcome, Outcome::Done);
     EXPECT_EQ(Verdict(r), Outcome::Message);
 }

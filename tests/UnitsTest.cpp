@@ -18,6 +18,8 @@ TEST(Conversions, WorkedValues)
     EXPECT_EQ(MPaToPsig(0), -14.7);
     EXPECT_EQ(CToF(0), 32);
     EXPECT_DOUBLE_EQ(FDiffToK(18), 10);
+    EXPECT_DOUBLE_EQ(KToFDiff(10), 18);
+    EXPECT_DOUBLE_EQ(ToShown(Quantity::Superheat, UnitSystem::Imperial, 10), 18);
     EXPECT_DOUBLE_EQ(InchesToMm(1), 25.4);
     EXPECT_DOUBLE_EQ(ToShown(Quantity::MassFlow, UnitSystem::Imperial, 1), 2.204 * 3600);
     EXPECT_DOUBLE_EQ(ToShown(Quantity::MassVelocity, UnitSystem::Imperial, 1000),
@@ -63,8 +65,6 @@ TEST_P(Quantities, UnitTextsAndRoundTrip)
     EXPECT_EQ(UnitText(c.quantity, UnitSystem::Imperial, UnitForm::Bracketed), c.imperialBracketed);
     for (double si : {0.5, 1.0, 123.25}) {
         EXPECT_EQ(ToShown(c.quantity, UnitSystem::SI, si), si);
-        if (c.quantity == Quantity::Superheat)
-            continue; // typed, never shown
         const double shown = ToShown(c.quantity, UnitSystem::Imperial, si);
         EXPECT_NEAR(FromTyped(c.quantity, UnitSystem::Imperial, shown), si, 1e-12 * si);
     }

@@ -1,7 +1,5 @@
 #include "Design.h"
 
-#include "Pictures.h"
-
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
@@ -91,11 +89,12 @@ QLabel *Label(QWidget *parent, const char *name, const QString &text, int x, int
     return label;
 }
 
-QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, QRect place)
+QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, QRect place,
+                        const QFont &font)
 {
     auto *button = new QPushButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setFont(Font(13, true));
+    button->setFont(font);
     button->setGeometry(place);
     button->setAutoDefault(true);
     return button;
@@ -137,7 +136,7 @@ void AlignBaselines(QWidget *window)
     const int rowTolerance = Px(4);
     QList<QList<QLabel *>> rows;
     for (QLabel *label : window->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->wordWrap() || dynamic_cast<Pictures::View *>(label))
+        if (label->wordWrap() || label->property(PictureProperty).toBool())
             continue;
         auto row = std::find_if(rows.begin(), rows.end(), [&](const QList<QLabel *> &r) {
             return qAbs(r.front()->y() - label->y()) <= rowTolerance;

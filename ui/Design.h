@@ -49,8 +49,10 @@ void SetBackground(QWidget *widget, const QColor &color);
 QLabel *Label(QWidget *parent, const char *name, const QString &text, int x, int y,
               const QFont &font, const QColor &color = Black, int w = 0, int h = 0);
 
-// A bold push button at a design place; Enter presses it when it has the focus.
-QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, QRect place);
+// A push button at a design place, in bold unless another font is given; Enter presses it when
+// it has the focus.
+QPushButton *PushButton(QWidget *parent, const char *name, const QString &text, QRect place,
+                        const QFont &font = Font(13, true));
 
 // A label that shows a value or a unit: its text is its accessible name, and the description
 // says what it shows.
@@ -63,7 +65,9 @@ QSize LongestValueSize(const QFont &font, int digits);
 void FitValue(QLabel *label, int digits);
 
 // Moves the labels of each row of a window so that their texts stand on one baseline, whatever
-// their fonts.
+// their fonts. A label that draws a picture instead of text carries PictureProperty, set true,
+// and stays where it is.
 void AlignBaselines(QWidget *window);
+inline constexpr char PictureProperty[] = "calderixPicture";
 
 } // namespace Design

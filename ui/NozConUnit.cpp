@@ -151,11 +151,13 @@ void TNozConForm::createControls()
     }
     DescribeInputs();
 
-    CalcBtn = PushButton(this, "CalcBtn", QStringLiteral("CALCULATE"), Rect(264, 432, 113, 25));
+    // The buttons keep the window's regular font, unlike the bold controls around them.
+    CalcBtn = PushButton(this, "CalcBtn", QStringLiteral("CALCULATE"), Rect(264, 432, 113, 25),
+                         Font(13));
     CalcBtn->setEnabled(false);
     connect(CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
-    CloseBtn = PushButton(this, "CloseBtn", QStringLiteral("Close"),
-                          Rect(616, 432, 75, 25)); // level with CALCULATE, below the flow
+    CloseBtn
+        = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(616, 424, 75, 25), Font(13));
     connect(CloseBtn, &QPushButton::clicked, this, &TNozConForm::CloseBtnClick);
     Keep(CalcBtn);
     Keep(CloseBtn);

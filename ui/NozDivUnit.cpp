@@ -32,7 +32,7 @@ const NozzleControls::Move Moves[] = {
     {"TGUnits", 376, 440, 88}, {"ResTG", 464, 440},         {"Label11", 264, 464},
     {"TVelUnits", 336, 464},   {"ResTQ", 464, 464},         {"lblMach", 264, 512},
     {"ResTMach", 464, 512},    {"Label12", 88, 576},        {"MUnits", 248, 576, 64},
-    {"ResM", 312, 576, 124},   {"Choke", 728, 144, 4},      {"CalcBtn", 56, 488},
+    {"ResM", 312, 576, 124},   {"Choke", 728, 144, 4, 20},  {"CalcBtn", 56, 488, 113},
     {"CloseBtn", 760, 576},
 };
 

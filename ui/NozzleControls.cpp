@@ -60,8 +60,9 @@ void CreateLegend(QWidget *parent)
 
 void Place(QWidget *widget, const Move &m)
 {
-    const int w = m.w ? Rect(m.x, m.y, m.w, 0).width() : widget->width();
-    widget->setGeometry(Px(m.x), Px(m.y), w, widget->height());
+    const QRect design = Rect(m.x, m.y, m.w, m.h);
+    widget->setGeometry(Px(m.x), Px(m.y), m.w ? design.width() : widget->width(),
+                        m.h ? design.height() : widget->height());
     if (auto *label = qobject_cast<QLabel *>(widget); label && m.w == 0 && !label->text().isEmpty())
         label->adjustSize();
 }

@@ -39,12 +39,12 @@ QWidget *Create(QWidget *parent, const Control &control);
 // The panel at the top left of a tool window that says what the two colours mean.
 void CreateLegend(QWidget *parent);
 
-// Moves an existing control to a design place; a width of 0 keeps its width.
+// Moves an existing control to a design place; a width or height of 0 keeps that of the control.
 struct Move
 {
     const char *name;
     int x, y;
-    int w = 0;
+    int w = 0, h = 0;
 };
 void Place(QWidget *control, const Move &move);
 

@@ -265,6 +265,7 @@ View::View(QWidget *parent, const char *name, const QString &accessibleName)
 {
     setObjectName(QString::fromLatin1(name));
     setAccessibleName(accessibleName);
+    setProperty(Design::PictureProperty, true);
 }
 
 void View::setPicture(const QIcon &picture)

@@ -5,6 +5,7 @@
 #include "ScreenFit.h"
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QWindow>
 
 using namespace Design;
@@ -28,7 +29,14 @@ TRefForm::TRefForm()
     // The values shipped in BINPSTM.BIN come from the international formulation instead.
     Label(this, "Label4", QStringLiteral("Table shipped: IAPWS-IF97"), 24, 140, Font(13, false));
     KeepOnScreen(this, 422, 39);
-    // Qt gives a window with an empty title the application's name; a blank title shows nothing.
-    create();
-    windowHandle()->setTitle(QStringLiteral(" "));
+}
+
+// The window system names a native window whose title is empty after the application, and every
+// opening of the dialog gets a new native window from the widget's own (empty) title: so each
+// one, before it is mapped, is given a title that shows nothing.
+void TRefForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (QWindow *window = windowHandle())
+        window->setTitle(QStringLiteral(" "));
 }

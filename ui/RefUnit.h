@@ -8,4 +8,7 @@ class TRefForm : public QDialog
 
 public:
     TRefForm();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };

@@ -133,7 +133,8 @@ void TStTabForm::setPrompt(const QString &prompt, const QString &units)
 
 void TStTabForm::keepForCopy(const ToolResult &result)
 {
-    const QString key = ByPressure ? QStringLiteral("Pressure") : QStringLiteral("Temperature");
+    const QString key = ByPressure == TableKey::Pressure ? QStringLiteral("Pressure")
+                                                         : QStringLiteral("Temperature");
     std::vector<ResultRow> rows{{key, Value->text(), lblUnits->text(), std::nullopt}};
     for (const ShownQuantity &q : result.shown)
         rows.push_back({QString::fromUtf8(q.caption), QString::fromStdString(q.text),
@@ -159,14 +160,14 @@ void TStTabForm::RadioGroup2Click()
         Value->setToolTip(IsSI
                               ? QStringLiteral("Saturation temperature, deg.C, 0 to below 374")
                               : QStringLiteral("Saturation temperature, deg.F, 32 to below 705.2"));
-        ByPressure = 0;
+        ByPressure = TableKey::Temperature;
     } else {
         setPrompt(QStringLiteral("Enter Pressure"), unitText(Quantity::Pressure));
         Value->setToolTip(IsSI ? QStringLiteral("Saturation pressure, MPa absolute, 0.000612 to "
                                                 "below 22.064")
                                : QStringLiteral("Saturation pressure, psig, gauge (absolute "
                                                 "pressure less 14.7 psi), -14.6 to below 3184.6"));
-        ByPressure = 1;
+        ByPressure = TableKey::Pressure;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/ToolResult.h"
+#include "steam/StmData.h"
 
 #include <QWidget>
 
@@ -28,7 +29,7 @@ public:
     void btCloseClick();
 
     int IsSI = 0;
-    int ByPressure = 0;
+    TableKey ByPressure = TableKey::Temperature;
 
 private:
     void createInputs();

@@ -1,5 +1,8 @@
-// Data flows one way in every calculation: field text -> ParseNumber -> S.I. -> TStmData and the
-// nozzle functions -> unit conversion -> FormatGeneral -> label.
+// Data flows one way in every calculation: a window hands its field texts to its tool's call in
+// calc/, which runs ParseNumber -> S.I. -> TStmData, the nozzle functions or IF97 -> unit
+// conversion -> FormatGeneral and returns a ToolResult; the window writes its texts into labels.
+// Errors come back in the result, messages through the message service. calderix-calc (cli/)
+// makes the same calls.
 
 #include "StartUp.h"
 

@@ -24,7 +24,7 @@ struct Row
 const Row Rows[] = {
     {Quantity::Pressure, "MPascal", "psig", "(MPa)", "(psig)", 1, 1, MPaToPsig, PsigToMPa},
     {Quantity::Temperature, "deg.C", "deg.F", "(deg.C)", "(deg.F)", 1, 1, CToF, FToC},
-    {Quantity::Superheat, "deg.C", "deg.F", "(deg.C)", "(deg.F)", 1, 1, nullptr, FDiffToK},
+    {Quantity::Superheat, "deg.C", "deg.F", "(deg.C)", "(deg.F)", 1, 1, KToFDiff, FDiffToK},
     {Quantity::Diameter, "mm", "in", "(mm)", "(in)", 1, 1, MmToInches, InchesToMm},
     {Quantity::SpecificVolume, "cu.m/kg", "cu.ft/lb", "(cu.m/kg)", "(cu.ft/lb)", VolumeFactor},
     {Quantity::Enthalpy, "kJ/kg", "Btu/lb", "(kJ/kg)", "(Btu/lb)", EnergyFactor},

@@ -36,6 +36,11 @@ double FDiffToK(double dt)
     return Checked::Store(static_cast<long double>(dt) * 5 * InvNine);
 }
 
+double KToFDiff(double dt)
+{
+    return Checked::Store(static_cast<long double>(dt) * 9 * InvFive);
+}
+
 double InchesToMm(double d)
 {
     return Checked::Store(static_cast<long double>(d) * MmPerInch);

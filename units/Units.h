@@ -28,6 +28,7 @@ double CToF(double t);
 
 // Superheat is a temperature difference: no offset.
 double FDiffToK(double dt);
+double KToFDiff(double dt);
 
 double InchesToMm(double d);
 double MmToInches(double d);

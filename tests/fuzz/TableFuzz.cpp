@@ -66,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TSatState s;
     try {
         for (double t : {-1.0, 0.0, 0.5, 100.0, 250.25, 373.999, 374.0, double(NAN)})
-            CheckState(store.GetSatState(s, 0, t), s);
+            CheckState(store.GetSatState(s, TableKey::Temperature, t), s);
         for (double p : {-1.0, 0.0, 0.0007, 0.01, 0.1, 1.0, 5.5, 21.0, 22.064, 1e300})
-            CheckState(store.GetSatState(s, 1, p), s);
+            CheckState(store.GetSatState(s, TableKey::Pressure, p), s);
 
         double pt, xt, vt, gt;
         if (NozzleThroat(store, s, 1.0, 1.0, 0, 0, pt, xt, vt, gt) == 1) {

@@ -246,15 +246,32 @@ private slots:
         QCOMPARE(modal, form);
     }
 
+    // What the window manager shows at every opening, not only the first: blank, not the
+    // application's name (which an empty native title would get).
+    void referencesTitleBlankAtEveryOpening()
+    {
+        QStringList titles;
+        for (int opening = 0; opening < 3; ++opening) {
+            QTimer::singleShot(0, RefForm, [&] {
+                titles << RefForm->windowHandle()->title();
+                RefForm->close();
+            });
+            MainForm->findChild<QAction *>(QStringLiteral("smnRef"))->trigger();
+        }
+        QCOMPARE(titles.size(), 3);
+        for (const QString &title : std::as_const(titles)) {
+            QVERIFY2(!title.isEmpty() && title.trimmed().isEmpty(), qPrintable(title));
+        }
+        QCOMPARE(RefForm->windowTitle(), QString());
+    }
+
     void menuTexts()
     {
-        const QList<QPair<QString, QString>> items = {{"smnStTab", "&Steam Tables"},
-                                                      {"smnProp", "Steam P&roperties"},
-                                                      {"ssmnCon", "&Convergent"},
-                                                      {"ssmnDiv", "Convergent-&Divergent"},
-                                                      {"smnPipe", "&Pipe Flow"},
-                                                      {"smAbout", "&About"},
-                                                      {"smnRef", "&References"}};
+        const QList<QPair<QString, QString>> items
+            = {{"smnStTab", "&Steam Tables"}, {"smnProp", "Steam P&roperties"},
+               {"ssmnCon", "&Convergent"},    {"ssmnDiv", "Convergent-&Divergent"},
+               {"smnPipe", "&Pipe Flow"},     {"smAbout", "&About"},
+               {"smnRef", "&References"}};
         for (const auto &[name, text] : items)
             QCOMPARE(MainForm->findChild<QAction *>(name)->text(), text);
         QCOMPARE(MainForm->findChild<QMenu *>(QStringLiteral("mnOptions"))->title(),
@@ -272,8 +289,6 @@ private slots:
                  QStringLiteral("Flow through Convergent - Divergent Nozzle"));
         QCOMPARE(AboutForm->windowTitle(), QStringLiteral("AboutForm"));
         QCOMPARE(RefForm->windowTitle(), QString());
-        // What the window manager shows: blank, not the application's name.
-        QCOMPARE(RefForm->windowHandle()->title().trimmed(), QString());
         QCOMPARE(LabelOf(PipeForm, "Label1")->text(), QStringLiteral("Not yet implemented"));
         QCOMPARE(LabelOf(RefForm, "Label2")->text(), QStringLiteral("U.K. Steam Tables, 1970"));
     }

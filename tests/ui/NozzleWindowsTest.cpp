@@ -1,3 +1,4 @@
+#include "Design.h"
 #include "NozConUnit.h"
 #include "NozDivUnit.h"
 #include "UiSupport.h"
@@ -455,6 +456,70 @@ private slots:
         QCOMPARE(LabelOf(NozConForm, "TPres")->accessibleDescription(),
                  QStringLiteral("Throat pressure"));
         QCOMPARE(LabelOf(NozConForm, "TPres")->accessibleName(), QString());
+    }
+
+    // Controls that no row's baseline moves stand where the window's design puts them.
+    void designPlaces_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("place");
+        QTest::newRow("convergentPicture") << "NozConForm"
+                                           << "Image1" << QRect(136, 64, 200, 200);
+        QTest::newRow("convergentChokeTwentyFiveHigh") << "NozConForm"
+                                                       << "Choke" << QRect(376, 184, 300, 25);
+        QTest::newRow("convergentCalculate") << "NozConForm"
+                                             << "CalcBtn" << QRect(264, 432, 113, 25);
+        QTest::newRow("convergentCloseAboveCalculate") << "NozConForm"
+                                                       << "CloseBtn" << QRect(616, 424, 75, 25);
+        QTest::newRow("divergentPicture") << "NozDivForm"
+                                          << "Image1" << QRect(184, 56, 505, 200);
+        QTest::newRow("divergentChokeTwentyHigh") << "NozDivForm"
+                                                  << "Choke" << QRect(728, 144, 4, 20);
+        QTest::newRow("divergentCalculate") << "NozDivForm"
+                                            << "CalcBtn" << QRect(56, 488, 113, 25);
+        QTest::newRow("divergentClose") << "NozDivForm"
+                                        << "CloseBtn" << QRect(760, 576, 75, 25);
+    }
+
+    void designPlaces()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(QRect, place);
+        QWidget *window
+            = form == QLatin1String("NozConForm") ? static_cast<QWidget *>(NozConForm) : NozDivForm;
+        auto *widget = window->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(),
+                 Design::Rect(place.x(), place.y(), place.width(), place.height()));
+    }
+
+    // The mass-flow row mixes fonts; its caption, unit and value still stand on one baseline.
+    void massFlowRowSharesABaseline()
+    {
+        for (QWidget *form :
+             {static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(NozDivForm)}) {
+            QList<int> baselines;
+            for (const char *name : {"Label12", "MUnits", "ResM"}) {
+                const QLabel *label = LabelOf(form, name);
+                baselines << label->y() + QFontMetrics(label->font()).ascent();
+            }
+            QCOMPARE(baselines, QList<int>(3, baselines.front()));
+        }
+    }
+
+    // The buttons of both nozzle windows are in the window's regular font.
+    void buttonsAreRegular()
+    {
+        for (QWidget *form :
+             {static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(NozDivForm)}) {
+            for (const char *name : {"CalcBtn", "CloseBtn"}) {
+                const QFont font = ButtonOf(form, name)->font();
+                QVERIFY2(!font.bold(), name);
+                QCOMPARE(font.pointSizeF(), Design::Font(13).pointSizeF());
+            }
+        }
     }
 
     // Every input says what it takes, in the units chosen.

@@ -78,6 +78,9 @@ private slots:
         QVERIFY(StTabForm->isVisible());
         QVERIFY(!(StTabForm->windowFlags() & Qt::WindowCloseButtonHint));
         QCOMPARE(StTabForm->windowTitle(), QStringLiteral("Steam Tables (Saturated steam)"));
+        // Bold like every control of this window, unlike the nozzle windows' buttons.
+        QVERIFY(ButtonOf(StTabForm, "btGetProp")->font().bold());
+        QVERIFY(ButtonOf(StTabForm, "btClose")->font().bold());
     }
 
     void lookups_data()
@@ -110,7 +113,7 @@ private slots:
 
         TStmData store;
         TSatState expected;
-        store.GetSatState(expected, key, siKey);
+        store.GetSatState(expected, key == 1 ? TableKey::Pressure : TableKey::Temperature, siKey);
         QCOMPARE(Texts(ValueLabels), ShownRow(expected, units == 1));
         if (key == 0)
             QCOMPARE(Text(StTabForm, "lblTemp"), shownTemp);
