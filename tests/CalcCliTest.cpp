@@ -32,7 +32,7 @@ TEST_P(CalcCliOutcomes, StatusAndJson)
     EXPECT_EQ(r.status, GetParam().status) << r.err;
     EXPECT_NE(r.out.find(GetParam().json), std::string::npos) << r.out;
     for (const std::string &line : Lines(r.out))
-        EXPECT_NO_THROW((void)nlohmann::json::parse(line)) << line;
+        EXPECT_TRUE(nlohmann::json::accept(line)) << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(
