@@ -123,7 +123,8 @@ int TStmData::Live()
 
 std::shared_ptr<const LoadedTable> TStmData::Load()
 {
-    auto loaded = std::make_shared<LoadedTable>();
+    // Not zeroed: the read fills the rows, and zeros only what a short file lacks.
+    auto loaded = std::make_shared_for_overwrite<LoadedTable>();
     auto &Table = loaded->rows;
     OpenedTable file = OpenTable();
     const std::string &TablePath = loaded->path = std::move(file.path);
