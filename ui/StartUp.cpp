@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include <cfenv>
 
@@ -39,11 +40,65 @@ protected:
     }
 };
 
+// Holds back what the first look at the launcher does not need, the other windows and the
+// window icon (drawn at eight sizes for the window manager), until the launcher has been painted:
+// the launcher shows sooner, and they are done in the next turn of the event loop, long before a
+// person can click. A key or a click that comes first all the same has them done before it is
+// handled, so a launcher button never finds its window missing.
+class AfterFirstPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (!m_posted) {
+                m_posted = true;
+                QTimer::singleShot(0, this, [this] { Finish(); });
+            }
+            break;
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            Finish();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Finish()
+    {
+        qApp->removeEventFilter(this);
+        if (m_done)
+            return;
+        m_done = true;
+        Guarded(MainForm, [] {
+            QApplication::setWindowIcon(Pictures::AppIcon());
+            CreateOtherForms();
+        });
+    }
+
+    bool m_posted = false;
+    bool m_done = false;
+};
+
 } // namespace
 
 void CreateForms()
 {
     MainForm = new TMainForm;
+    CreateOtherForms();
+}
+
+void CreateOtherForms()
+{
     StTabForm = new TStTabForm;
     PipeForm = new TPipeForm;
     NozConForm = new TNozConForm;
@@ -81,12 +136,13 @@ int RunCalderix()
         QApplication::setApplicationName(QStringLiteral("Calderix"));
         QGuiApplication::setDesktopFileName(QStringLiteral("org.calderix.Calderix"));
         Design::InstallFontSubstitutes();
-        QApplication::setWindowIcon(Pictures::AppIcon());
         RefreshDecimalSeparator();
         SetMessageService(ShowMessageBox);
         LocaleWatcher watcher;
         qApp->installEventFilter(&watcher);
-        CreateForms();
+        MainForm = new TMainForm;
+        AfterFirstPaint rest;
+        qApp->installEventFilter(&rest);
         MainForm->show();
         status = QApplication::exec();
         DestroyForms();
