@@ -43,8 +43,7 @@ protected:
 // Holds back what the first look at the launcher does not need, the other windows and the
 // window icon (drawn at eight sizes for the window manager), until the launcher has been painted:
 // the launcher shows sooner, and they are done in the next turn of the event loop, long before a
-// person can click. A key or a click that comes first all the same has them done before it is
-// handled, so a launcher button never finds its window missing.
+// person can click. A launcher that is used first all the same creates the windows (NeedForms).
 class AfterFirstPaint : public QObject
 {
 public:
@@ -53,40 +52,17 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        switch (event->type()) {
-        case QEvent::Paint:
-            if (!m_posted) {
-                m_posted = true;
-                QTimer::singleShot(0, this, [this] { Finish(); });
-            }
-            break;
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            Finish();
-            break;
-        default:
-            break;
+        if (event->type() == QEvent::Paint) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] {
+                Guarded(MainForm, [] {
+                    QApplication::setWindowIcon(Pictures::AppIcon());
+                    NeedForms();
+                });
+            });
         }
         return QObject::eventFilter(watched, event);
     }
-
-private:
-    void Finish()
-    {
-        qApp->removeEventFilter(this);
-        if (m_done)
-            return;
-        m_done = true;
-        Guarded(MainForm, [] {
-            QApplication::setWindowIcon(Pictures::AppIcon());
-            CreateOtherForms();
-        });
-    }
-
-    bool m_posted = false;
-    bool m_done = false;
 };
 
 } // namespace
@@ -110,6 +86,7 @@ void CreateOtherForms()
 
 void DestroyForms()
 {
+    SetFormsMaker(nullptr);
     delete PropForm;
     delete NozDivForm;
     delete AboutForm;
@@ -141,6 +118,7 @@ int RunCalderix()
         LocaleWatcher watcher;
         qApp->installEventFilter(&watcher);
         MainForm = new TMainForm;
+        SetFormsMaker(CreateOtherForms);
         AfterFirstPaint rest;
         qApp->installEventFilter(&rest);
         MainForm->show();
