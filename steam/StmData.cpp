@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -155,8 +156,17 @@ std::shared_ptr<const LoadedTable> TStmData::Load()
 
 std::string TStmData::TableFile() const
 {
-    std::error_code error;
-    return std::filesystem::absolute(TablePath, error).string();
+    if (TablePath.empty() || TablePath.front() == '/')
+        return TablePath;
+    // As std::filesystem::absolute joins them, without taking the path apart; nothing when the
+    // working folder has no name any more.
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd))
+        return {};
+    std::string file = cwd;
+    if (file.back() != '/')
+        file += '/';
+    return file += TablePath;
 }
 
 std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t bytes)
