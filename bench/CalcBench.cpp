@@ -1,4 +1,5 @@
 // Run from data/, where BINPSTM.BIN lies (scripts/bench does).
+#include "calc/Tools.h"
 #include "messages/MessageService.h"
 #include "nozzle/Exit.h"
 #include "nozzle/Throat.h"
@@ -78,6 +79,36 @@ void BM_ConvergentDivergentNozzle(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ConvergentDivergentNozzle);
+
+// The three table tools as a window calls them, chart and table path included: each reads the
+// table afresh, so each is measured against BM_FileReadBaseline in the same run.
+const NozzleFields SaturatedAtOneMPa = {.upPressure = "1",
+                                        .dryness = "1",
+                                        .superheat = "0",
+                                        .throatDiameter = "10",
+                                        .downPressure = "0.1",
+                                        .efficiency = "90"};
+
+void BM_ToolSteamTableQuery(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SteamTableQuery(UnitSystem::SI, KeyIsPressure, ".", "1"));
+}
+BENCHMARK(BM_ToolSteamTableQuery);
+
+void BM_ToolConvergentNozzle(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConvergentNozzle(UnitSystem::SI, ".", SaturatedAtOneMPa));
+}
+BENCHMARK(BM_ToolConvergentNozzle);
+
+void BM_ToolConvergentDivergentNozzle(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConvergentDivergentNozzle(UnitSystem::SI, ".", SaturatedAtOneMPa));
+}
+BENCHMARK(BM_ToolConvergentDivergentNozzle);
 
 // What the chart needs, collected or not, on a table already loaded: arg 1 collects the points
 // the search visited and the states of the expansion.

@@ -6,12 +6,18 @@
 #include "arith/CheckedMath.h"
 #include "messages/MessageService.h"
 
+#include <sys/uio.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace {
@@ -23,13 +29,69 @@ constexpr int LastRowIndex = TableRows - 1;
 }
 
 int LiveStores = 0;
+
+// Fills the table from the file of so many bytes and gives the bytes it holds. The rows lie back
+// to back in the file as in the table, so one read fills them all; one byte more, in the same
+// call, tells a long file from an exact one, and a long one is named by its whole length. A
+// short file leaves zeros.
+std::size_t ReadTable(int fd, std::size_t fileSize, double (&table)[TableRows][TableCols])
+{
+    char extra;
+    iovec parts[2] = {{table, sizeof table}, {&extra, 1}};
+    std::size_t bytes = 0;
+    // A regular file reads short only at its end; a further call is made only when the read
+    // stopped before the length the file had when opened.
+    for (;;) {
+        const ssize_t got = ::readv(fd, parts, 2);
+        if (got <= 0)
+            break;
+        bytes += static_cast<std::size_t>(got);
+        if (bytes > sizeof table || bytes >= fileSize)
+            break;
+        parts[0] = {reinterpret_cast<char *>(table) + bytes, sizeof table - bytes};
+    }
+    if (bytes < sizeof table)
+        std::memset(reinterpret_cast<char *>(table) + bytes, 0, sizeof table - bytes);
+    if (bytes > sizeof table)
+        bytes = std::max(bytes, fileSize);
+    return bytes;
+}
+
+// The check is a function of the bytes alone, and the same file is read for every calculation:
+// a table equal byte for byte to the last one found sound is sound, and comparing costs a small
+// part of checking.
+class SoundTableMemo
+{
+public:
+    bool Holds(const double (&table)[TableRows][TableCols])
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_held && std::memcmp(m_table, table, sizeof m_table) == 0;
+    }
+    void Keep(const double (&table)[TableRows][TableCols])
+    {
+        const std::lock_guard lock(m_mutex);
+        std::memcpy(m_table, table, sizeof m_table);
+        m_held = true;
+    }
+
+private:
+    std::mutex m_mutex; // calculations may load on several threads
+    bool m_held = false;
+    double m_table[TableRows][TableCols];
+};
+
+SoundTableMemo &LastSound()
+{
+    static SoundTableMemo memo;
+    return memo;
+}
 } // namespace
 
 TStmData::TStmData()
     : m_loaded(Pinned() ? Pinned() : Load())
     , Table(m_loaded->rows)
     , TablePath(m_loaded->path)
-    , TableFile(m_loaded->file)
 {
     ++LiveStores; // after loading: a rejected table leaves no store
 }
@@ -72,12 +134,12 @@ int TStmData::Live()
 
 std::shared_ptr<const LoadedTable> TStmData::Load()
 {
-    auto loaded = std::make_shared<LoadedTable>();
+    // Not zeroed: the read fills the rows, and zeros only what a short file lacks.
+    auto loaded = std::make_shared_for_overwrite<LoadedTable>();
     auto &Table = loaded->rows;
-    const std::string &TablePath = loaded->path = FindTable().string();
-    std::size_t fileSize = 0;
-    std::FILE *DataFile = OpenTableFile(TablePath, &fileSize);
-    if (!DataFile) {
+    OpenedTable file = OpenTable();
+    const std::string &TablePath = loaded->path = std::move(file.path);
+    if (file.fd < 0) {
         // A file the user named is named back; otherwise the name looked for and where.
         ShowMessage(TableFileChosen() ? "Failed to open steam file, '" + TablePath + "'"
                                       : "Failed to open steam file, 'binpstm.bin'\nLooked in: "
@@ -85,28 +147,36 @@ std::shared_ptr<const LoadedTable> TStmData::Load()
                     "Message");
         EndProcess();
     }
-    // The rows lie back to back in the file as in Table, so one unbuffered read fills them all;
-    // one byte more tells a long file from an exact one. A short file leaves zeros.
-    std::fill(&Table[0][0], &Table[0][0] + TableRows * TableCols, 0.0);
-    std::setvbuf(DataFile, nullptr, _IONBF, 0);
-    std::size_t bytes = std::fread(Table, 1, sizeof Table, DataFile);
-    char extra;
-    bytes += std::fread(&extra, 1, 1, DataFile);
-    if (std::fclose(DataFile) != 0) {
+    const std::size_t bytes = ReadTable(file.fd, file.size, Table);
+    if (::close(file.fd) != 0) {
         std::puts("Failed to close BINARY file");
         std::fflush(stdout);
         EndProcess();
     }
-    std::error_code error;
-    loaded->file = std::filesystem::absolute(TablePath, error).string();
-    if (bytes > sizeof Table) // the whole length, to name it
-        bytes = std::max(bytes, fileSize);
+    if (bytes == sizeof Table && LastSound().Holds(Table))
+        return loaded;
     if (const std::string damage = TableDamage(Table, bytes); !damage.empty()) {
         ShowMessage("The steam table file " + TablePath + " is damaged: " + damage + ".",
                     "Message");
         throw StoppedByMessage();
     }
+    LastSound().Keep(Table);
     return loaded;
+}
+
+std::string TStmData::TableFile() const
+{
+    if (TablePath.empty() || TablePath.front() == '/')
+        return TablePath;
+    // As std::filesystem::absolute joins them, without taking the path apart; nothing when the
+    // working folder has no name any more.
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd))
+        return {};
+    std::string file = cwd;
+    if (file.back() != '/')
+        file += '/';
+    return file += TablePath;
 }
 
 std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t bytes)
@@ -114,6 +184,8 @@ std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t
     constexpr std::size_t expected = sizeof(double) * TableRows * TableCols;
     if (bytes != expected)
         return std::to_string(bytes) + " bytes, expected " + std::to_string(expected);
+    if (LooksSound(table))
+        return {};
     static const char *const names[TableCols]
         = {"liquid volume",  "vapour volume",  "liquid enthalpy", "vapour enthalpy",
            "liquid entropy", "vapour entropy", "pressure"};

@@ -39,7 +39,6 @@ struct LoadedTable
 {
     double rows[TableRows][TableCols]; // zeros where a file lacks bytes
     std::string path;                  // the file read, as found (see TableLocation.h)
-    std::string file;                  // the same, absolute
 };
 
 // The saturated-steam table, read afresh from BINPSTM.BIN for every calculation (where it is
@@ -77,8 +76,11 @@ private:
 public:
     const double (&Table)[TableRows][TableCols];
     const std::string &TablePath;   // the file read, as found
-    const std::string &TableFile;   // the same, absolute
     double LastRow[TableCols] = {}; // the row of the latest successful lookup
+
+    // TablePath made absolute against the working folder of now; asked for only by a caller
+    // that shows or keeps the path, so loading spares the look-up.
+    std::string TableFile() const;
 
 private:
     static std::shared_ptr<const LoadedTable> &Pinned();

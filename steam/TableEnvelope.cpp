@@ -3,6 +3,7 @@
 #include "if97/If97.h"
 #include "units/NumberText.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -54,7 +55,48 @@ double Slack(int column)
     }
 }
 
+// For every value the distance from the reference beyond which EnvelopeDamage names it: the
+// larger of the share and the slack, since it names a value only when it is off by more than
+// both.
+const std::array<Row, TableRows> &Limits()
+{
+    static const std::array<Row, TableRows> rows = [] {
+        std::array<Row, TableRows> r{};
+        for (int k = 0; k < TableRows; ++k) {
+            const double share = k < LooseFromRow ? TightShare : LooseShare;
+            for (int j = 0; j < TableCols; ++j)
+                r[k][j] = std::max(share * std::abs(Reference()[k][j]), Slack(j));
+        }
+        return r;
+    }();
+    return rows;
+}
+
 } // namespace
+
+bool LooksSound(const double (&table)[TableRows][TableCols])
+{
+    const auto &reference = Reference();
+    const auto &limits = Limits();
+    // Bitwise & keeps every test in the one pass. A NaN or an infinity fails the envelope, so it
+    // needs no test of its own here.
+    bool sound = true;
+    for (int k = 0; k < TableRows; ++k) {
+        const double *row = table[k];
+        for (int j = 0; j < TableCols; ++j)
+            sound &= std::abs(row[j] - reference[k][j]) <= limits[k][j];
+        if (k > 0)
+            sound &= row[ColPressure] > table[k - 1][ColPressure];
+        if (k < TableRows - 1)
+            sound &= (row[ColLiqVol] < row[ColVapVol]) & (row[ColLiqEnh] < row[ColVapEnh])
+                     & (row[ColLiqEnt] < row[ColVapEnt]);
+    }
+    // The critical row may have liquid and vapour equal.
+    const double *last = table[TableRows - 1];
+    sound &= (last[ColLiqVol] <= last[ColVapVol]) & (last[ColLiqEnh] <= last[ColVapEnh])
+             & (last[ColLiqEnt] <= last[ColVapEnt]);
+    return sound;
+}
 
 std::string EnvelopeDamage(const double (&table)[TableRows][TableCols])
 {

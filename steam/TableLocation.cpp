@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -18,27 +19,74 @@ fs::path ExecutableFolder()
     return error ? fs::path() : exe.parent_path();
 }
 
-} // namespace
-
-std::vector<fs::path> TableFolders()
+// The table's name in each folder, made once: a calculation reads the file afresh but needs no
+// new strings to find it.
+const std::vector<std::string> &Candidates()
 {
-    std::vector<fs::path> folders{fs::path(".")};
-    const fs::path exe = ExecutableFolder();
-    if (!exe.empty())
-        folders.push_back(exe.parent_path() / "share" / "calderix");
-    folders.push_back(CALDERIX_DATA_DIR);
-    if (!exe.empty())
-        folders.push_back(exe);
-    return folders;
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names;
+        for (const fs::path &folder : TableFolders())
+            names.push_back(folder == "." ? std::string(TableFileName)
+                                          : (folder / TableFileName).string());
+        return names;
+    }();
+    return files;
 }
 
-namespace {
 fs::path &ChosenFile()
 {
     static fs::path file;
     return file;
 }
+
+// O_NONBLOCK lets a FIFO open at once; it is left set, as it changes nothing in reading the
+// regular file that alone is kept.
+int OpenForReading(const char *path)
+{
+    return ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+// The descriptor when it is a regular file's, else -1 (and it is closed).
+int KeepRegular(int fd, std::size_t *size)
+{
+    if (fd < 0)
+        return -1;
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    if (size)
+        *size = static_cast<std::size_t>(info.st_size);
+    return fd;
+}
+
+// Whether a file that would not open is there all the same (and so ends the search, to be
+// reported): only an error that says it is missing lets the search go on.
+bool ThereButUnopened(const std::string &path)
+{
+    if (errno == ENOENT || errno == ENOTDIR)
+        return false;
+    struct stat info = {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
 } // namespace
+
+const std::vector<fs::path> &TableFolders()
+{
+    static const std::vector<fs::path> folders = [] {
+        std::vector<fs::path> list{fs::path(".")};
+        const fs::path exe = ExecutableFolder();
+        if (!exe.empty())
+            list.push_back(exe.parent_path() / "share" / "calderix");
+        list.push_back(CALDERIX_DATA_DIR);
+        if (!exe.empty())
+            list.push_back(exe);
+        return list;
+    }();
+    return folders;
+}
 
 void SetTableFile(const fs::path &file)
 {
@@ -50,34 +98,43 @@ bool TableFileChosen()
     return !ChosenFile().empty();
 }
 
+OpenedTable OpenTable()
+{
+    OpenedTable table;
+    if (TableFileChosen()) {
+        table.path = ChosenFile().string();
+        table.fd = KeepRegular(OpenForReading(table.path.c_str()), &table.size);
+        return table;
+    }
+    // Opening is the test of being there (no look first): a table in the working folder costs
+    // one open. Any kind of file counts as found: one that is not a table is reported as such.
+    for (const std::string &file : Candidates()) {
+        const int fd = OpenForReading(file.c_str());
+        if (fd < 0 && !ThereButUnopened(file))
+            continue;
+        table.path = file;
+        table.fd = KeepRegular(fd, &table.size);
+        break;
+    }
+    return table;
+}
+
 fs::path FindTable()
 {
-    if (!ChosenFile().empty())
-        return ChosenFile();
-    for (const fs::path &folder : TableFolders()) {
-        std::error_code error;
-        // Any kind of file counts as found: one that is not a table is reported as such.
-        if (fs::exists(folder / TableFileName, error))
-            return folder == "." ? fs::path(TableFileName) : folder / TableFileName;
-    }
-    return {};
+    OpenedTable table = OpenTable();
+    if (table.fd >= 0)
+        ::close(table.fd);
+    return table.path;
 }
 
 std::FILE *OpenTableFile(const std::string &path, std::size_t *size)
 {
-    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = path.empty() ? -1 : KeepRegular(OpenForReading(path.c_str()), size);
     if (fd < 0)
         return nullptr;
-    struct stat info = {};
-    std::FILE *file = nullptr;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        file = ::fdopen(fd, "rb");
-    if (!file) {
+    std::FILE *file = ::fdopen(fd, "rb");
+    if (!file)
         ::close(fd);
-        return nullptr;
-    }
-    if (size)
-        *size = static_cast<std::size_t>(info.st_size);
     return file;
 }
 

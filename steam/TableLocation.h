@@ -10,8 +10,20 @@ inline constexpr char TableFileName[] = "BINPSTM.BIN";
 
 // Where the table is looked for, in this order: the working folder (a table there wins), the
 // installed data folder (share/calderix under the executable's prefix, then the folder set at
-// build time), and the executable's own folder.
-std::vector<std::filesystem::path> TableFolders();
+// build time), and the executable's own folder. Found once per process: none of them moves while
+// it runs, and the working folder is named ".", so a change of it still counts.
+const std::vector<std::filesystem::path> &TableFolders();
+
+// The table file the search settles on, opened for reading. fd is a regular file's descriptor
+// (its length in size), or -1 when the file settled on cannot be read as a table (path names it)
+// or no folder has one (path empty). path is relative to the working folder when it lies there.
+struct OpenedTable
+{
+    int fd = -1;
+    std::string path;
+    std::size_t size = 0;
+};
+OpenedTable OpenTable();
 
 // The table in the first of those folders that has one, named relative to the working folder
 // when it lies there; empty when no folder has it.

@@ -287,6 +287,21 @@ TEST(SoundTable, CriticalRowMayHaveLiquidEqualToVapour)
     EXPECT_TRUE(recorder.messages.empty());
 }
 
+// A sound table is remembered to spare the next load its check: one value changed after it must
+// still be refused, and the sound table pass again.
+TEST(SoundTable, ADamagedTableAfterASoundOneIsStillRefused)
+{
+    ScopedTableDir dir;
+    dir.CopyRealTable();
+    MessageRecorder recorder;
+    TStmData{};
+    dir.WriteBytes(RealWith(374, ColPressure, 1e300));
+    EXPECT_THROW(TStmData{}, StoppedByMessage);
+    dir.CopyRealTable();
+    TStmData{};
+    EXPECT_EQ(recorder.messages.size(), 1u);
+}
+
 // Tables that differ from the shipped one as published tables do pass: every value a share off.
 TEST(SoundTable, AScaledTablePasses)
 {
@@ -303,16 +318,22 @@ TEST(SoundTable, AScaledTablePasses)
     }
 }
 
-// No table to read: nothing there, or a FIFO in its place (opening one must not wait for a
-// writer; CTest's timeout catches a hang). Both are a table that cannot be opened.
-class UnreadableTable : public testing::TestWithParam<bool>
+// No table to read: nothing there, a FIFO in its place (opening one must not wait for a writer;
+// CTest's timeout catches a hang), or a folder of its name. Each is a table that cannot be
+// opened; a FIFO or a folder ends the search as a file would, found but no table.
+enum class InPlace { Nothing, Fifo, Folder };
+
+class UnreadableTable : public testing::TestWithParam<InPlace>
 {};
 
 TEST_P(UnreadableTable, ShowsMessageAndEndsWithStatusOne)
 {
     ScopedTableDir dir;
-    if (GetParam()) {
+    if (GetParam() == InPlace::Fifo) {
         ASSERT_EQ(::mkfifo("BINPSTM.BIN", 0600), 0);
+    }
+    if (GetParam() == InPlace::Folder) {
+        ASSERT_TRUE(std::filesystem::create_directory("BINPSTM.BIN"));
     }
     EXPECT_EXIT(
         {
@@ -325,8 +346,19 @@ TEST_P(UnreadableTable, ShowsMessageAndEndsWithStatusOne)
         "\\[Message\\|Failed to open steam file, 'binpstm.bin'.Looked in: [^]]+\\]");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnreadableTable, testing::Values(false, true),
-                         [](const auto &info) { return info.param ? "fifo" : "missing"; });
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableTable,
+                         testing::Values(InPlace::Nothing, InPlace::Fifo, InPlace::Folder),
+                         [](const auto &info) {
+                             switch (info.param) {
+                             case InPlace::Nothing:
+                                 return "missing";
+                             case InPlace::Fifo:
+                                 return "fifo";
+                             case InPlace::Folder:
+                                 return "folder";
+                             }
+                             return "";
+                         });
 
 class RealTable : public testing::Test
 {

@@ -1,7 +1,10 @@
 #include "calc/Tools.h"
 #include "TestSupport.h"
+#include "steam/TableLocation.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 
@@ -206,6 +209,23 @@ TEST(ToolsCorrections, FullPrecisionValuesInTheChosenUnits)
     ASSERT_EQ(r.shown.front().id, std::string("throat_pressure"));
     EXPECT_NEAR(*r.shown.front().value, 68.3, 0.05);
     EXPECT_EQ(r.shown.front().unit, "(psig)");
+}
+
+// The windows copy, save and chart the table by the path a tool reports: absolute, against the
+// working folder of the calculation, whether found there or named relative to it.
+TEST(ToolsTablePath, IsAbsoluteAgainstTheWorkingFolder)
+{
+    RealTableDir dir;
+    MessageRecorder recorder;
+    const std::string folder = std::filesystem::current_path().string();
+    EXPECT_EQ(SteamTableQuery(UnitSystem::SI, KeyIsTemperature, ".", "100").tablePath,
+              folder + "/BINPSTM.BIN");
+    std::filesystem::create_directory("sub");
+    std::filesystem::copy_file("BINPSTM.BIN", "sub/other.bin");
+    SetTableFile("sub/other.bin");
+    const std::string chosen = ConvergentNozzle(UnitSystem::SI, ".", Si1MPa).tablePath;
+    SetTableFile({});
+    EXPECT_EQ(chosen, folder + "/sub/other.bin");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include <utility>
+
 TMainForm *MainForm = nullptr;
 TStTabForm *StTabForm = nullptr;
 TPipeForm *PipeForm = nullptr;
@@ -8,3 +10,18 @@ TRefForm *RefForm = nullptr;
 TAboutForm *AboutForm = nullptr;
 TNozDivForm *NozDivForm = nullptr;
 TPropForm *PropForm = nullptr;
+
+namespace {
+void (*FormsMaker)() = nullptr;
+}
+
+void SetFormsMaker(void (*make)())
+{
+    FormsMaker = make;
+}
+
+void NeedForms()
+{
+    if (auto make = std::exchange(FormsMaker, nullptr))
+        make();
+}

@@ -137,36 +137,43 @@ void TMainForm::showEvent(QShowEvent *event)
 
 void TMainForm::smnStTabClick()
 {
+    NeedForms();
     OpenModeless(StTabForm);
 }
 
 void TMainForm::smnPropClick()
 {
+    NeedForms();
     OpenModeless(PropForm);
 }
 
 void TMainForm::ssmnConClick()
 {
+    NeedForms();
     OpenModeless(NozConForm);
 }
 
 void TMainForm::ssmnDivClick()
 {
+    NeedForms();
     OpenModeless(NozDivForm);
 }
 
 void TMainForm::smnPipeClick()
 {
+    NeedForms();
     OpenModeless(PipeForm);
 }
 
 void TMainForm::smAboutClick()
 {
+    NeedForms();
     AboutForm->exec();
 }
 
 void TMainForm::smnRefClick()
 {
+    NeedForms();
     RefForm->exec();
 }
 

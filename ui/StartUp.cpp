@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include <cfenv>
 
@@ -42,11 +43,41 @@ protected:
     }
 };
 
+// Holds back what the first look at the launcher does not need, the other windows and the
+// window icon (drawn at eight sizes for the window manager), until the launcher has been painted:
+// the launcher shows sooner, and they are done in the next turn of the event loop, long before a
+// person can click. A launcher that is used first all the same creates the windows (NeedForms).
+class AfterFirstPaint : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] {
+                Guarded(MainForm, [] {
+                    QApplication::setWindowIcon(Pictures::AppIcon());
+                    NeedForms();
+                });
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 void CreateForms()
 {
     MainForm = new TMainForm;
+    CreateOtherForms();
+}
+
+void CreateOtherForms()
+{
     StTabForm = new TStTabForm;
     PipeForm = new TPipeForm;
     NozConForm = new TNozConForm;
@@ -58,6 +89,7 @@ void CreateForms()
 
 void DestroyForms()
 {
+    SetFormsMaker(nullptr);
     delete PropForm;
     delete NozDivForm;
     delete AboutForm;
@@ -84,12 +116,14 @@ int RunCalderix()
         QApplication::setApplicationName(QStringLiteral("Calderix"));
         QGuiApplication::setDesktopFileName(QStringLiteral("org.calderix.Calderix"));
         Design::InstallFontSubstitutes();
-        QApplication::setWindowIcon(Pictures::AppIcon());
         RefreshDecimalSeparator();
         SetMessageService(ShowMessageBox);
         LocaleWatcher watcher;
         qApp->installEventFilter(&watcher);
-        CreateForms();
+        MainForm = new TMainForm;
+        SetFormsMaker(CreateOtherForms);
+        AfterFirstPaint rest;
+        qApp->installEventFilter(&rest);
         MainForm->show();
         status = QApplication::exec();
         DestroyForms();

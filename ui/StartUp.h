@@ -4,6 +4,9 @@
 // runs the event loop until the launcher closes. Returns the exit status.
 int RunCalderix();
 
-// Creates the seven windows in their fixed order, all hidden (reads no file); and destroys them.
+// Creates the eight windows in their fixed order, all hidden (reads no file); and destroys them.
+// The program creates the launcher first and the other seven, by CreateOtherForms, once the
+// launcher has been painted.
 void CreateForms();
+void CreateOtherForms();
 void DestroyForms();
