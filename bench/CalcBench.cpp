@@ -92,7 +92,7 @@ const NozzleFields SaturatedAtOneMPa = {.upPressure = "1",
 void BM_ToolSteamTableQuery(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(SteamTableQuery(UnitSystem::SI, KeyIsPressure, ".", "1"));
+        benchmark::DoNotOptimize(SteamTableQuery(UnitSystem::SI, TableKey::Pressure, ".", "1"));
 }
 BENCHMARK(BM_ToolSteamTableQuery);
 

@@ -218,7 +218,7 @@ TEST(ToolsTablePath, IsAbsoluteAgainstTheWorkingFolder)
     RealTableDir dir;
     MessageRecorder recorder;
     const std::string folder = std::filesystem::current_path().string();
-    EXPECT_EQ(SteamTableQuery(UnitSystem::SI, KeyIsTemperature, ".", "100").tablePath,
+    EXPECT_EQ(SteamTableQuery(UnitSystem::SI, TableKey::Temperature, ".", "100").tablePath,
               folder + "/BINPSTM.BIN");
     std::filesystem::create_directory("sub");
     std::filesystem::copy_file("BINPSTM.BIN", "sub/other.bin");
