@@ -156,8 +156,10 @@ void TNozConForm::createControls()
                          Font(13));
     CalcBtn->setEnabled(false);
     connect(CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
+    // Level with CALCULATE: where the fallback font's line is taller (a machine without DejaVu),
+    // the mass-flow value reaches below 424 and would run into Close there.
     CloseBtn
-        = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(616, 424, 75, 25), Font(13));
+        = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(616, 432, 75, 25), Font(13));
     connect(CloseBtn, &QPushButton::clicked, this, &TNozConForm::CloseBtnClick);
     Keep(CalcBtn);
     Keep(CloseBtn);
