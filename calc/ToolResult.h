@@ -35,7 +35,7 @@ struct ToolResult
     std::string error; // the error display's text, for Outcome::Error
     std::vector<ShownQuantity> shown;
     std::optional<bool> choked;     // the convergent nozzle's verdict
-    std::string tablePath;          // the steam table file read, absolute
+    std::string tablePath;          // the steam table file read, as found (AbsoluteTablePath)
     std::optional<ChartData> chart; // a nozzle calculation that found its throat
     // Corrections the window applies to its inputs.
     std::optional<std::string> dryness; // UpDf rewritten (superheated steam is dry)

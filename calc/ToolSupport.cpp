@@ -34,7 +34,7 @@ ShownQuantity Emptied(const char *id, const char *caption, Quantity quantity, Un
 
 std::string TablePathOf(const TStmData &store)
 {
-    return store.TableFile();
+    return store.TablePath;
 }
 
 void Stop(ToolResult &result, const char *text, const char *caption)

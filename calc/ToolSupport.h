@@ -24,7 +24,7 @@ ShownQuantity Shown(const char *id, const char *caption, Quantity quantity, Unit
 ShownQuantity Emptied(const char *id, const char *caption, Quantity quantity, UnitSystem system,
                       UnitForm form);
 
-// The table file a store read, as an absolute path.
+// The table file a store read, as found: relative to the working folder when it lies there.
 std::string TablePathOf(const TStmData &store);
 
 // Shows the message and ends the calculation with Outcome::Message.

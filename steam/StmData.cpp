@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -162,21 +161,6 @@ std::shared_ptr<const LoadedTable> TStmData::Load()
     }
     LastSound().Keep(Table);
     return loaded;
-}
-
-std::string TStmData::TableFile() const
-{
-    if (TablePath.empty() || TablePath.front() == '/')
-        return TablePath;
-    // As std::filesystem::absolute joins them, without taking the path apart; nothing when the
-    // working folder has no name any more.
-    char cwd[PATH_MAX];
-    if (!::getcwd(cwd, sizeof cwd))
-        return {};
-    std::string file = cwd;
-    if (file.back() != '/')
-        file += '/';
-    return file += TablePath;
 }
 
 std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t bytes)

@@ -75,12 +75,8 @@ private:
 
 public:
     const double (&Table)[TableRows][TableCols];
-    const std::string &TablePath;   // the file read, as found
+    const std::string &TablePath;   // the file read, as found (AbsoluteTablePath makes it whole)
     double LastRow[TableCols] = {}; // the row of the latest successful lookup
-
-    // TablePath made absolute against the working folder of now; asked for only by a caller
-    // that shows or keeps the path, so loading spares the look-up.
-    std::string TableFile() const;
 
 private:
     static std::shared_ptr<const LoadedTable> &Pinned();

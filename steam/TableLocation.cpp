@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -125,6 +126,21 @@ fs::path FindTable()
     if (table.fd >= 0)
         ::close(table.fd);
     return table.path;
+}
+
+std::string AbsoluteTablePath(const std::string &path)
+{
+    if (path.empty() || path.front() == '/')
+        return path;
+    // As std::filesystem::absolute joins them, without taking the path apart; nothing when the
+    // working folder has no name any more.
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd))
+        return {};
+    std::string file = cwd;
+    if (file.back() != '/')
+        file += '/';
+    return file += path;
 }
 
 std::FILE *OpenTableFile(const std::string &path, std::size_t *size)

@@ -39,5 +39,9 @@ bool TableFileChosen();
 // size, when given, receives the file's length.
 std::FILE *OpenTableFile(const std::string &path, std::size_t *size = nullptr);
 
+// A table path as found, made absolute against the working folder of now; asked for only where
+// the path is shown or kept, so that a calculation spares the look-up.
+std::string AbsoluteTablePath(const std::string &path);
+
 // The folders, absolute and without repeats, for telling the user where we looked.
 std::string SearchedFolders();

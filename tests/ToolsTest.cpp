@@ -211,19 +211,21 @@ TEST(ToolsCorrections, FullPrecisionValuesInTheChosenUnits)
     EXPECT_EQ(r.shown.front().unit, "(psig)");
 }
 
-// The windows copy, save and chart the table by the path a tool reports: absolute, against the
-// working folder of the calculation, whether found there or named relative to it.
+// The windows save the table's path as a tool reports it, made absolute against the working
+// folder, whether found there or named relative to it.
 TEST(ToolsTablePath, IsAbsoluteAgainstTheWorkingFolder)
 {
     RealTableDir dir;
     MessageRecorder recorder;
     const std::string folder = std::filesystem::current_path().string();
-    EXPECT_EQ(SteamTableQuery(UnitSystem::SI, TableKey::Temperature, ".", "100").tablePath,
+    EXPECT_EQ(AbsoluteTablePath(
+                  SteamTableQuery(UnitSystem::SI, TableKey::Temperature, ".", "100").tablePath),
               folder + "/BINPSTM.BIN");
     std::filesystem::create_directory("sub");
     std::filesystem::copy_file("BINPSTM.BIN", "sub/other.bin");
     SetTableFile("sub/other.bin");
-    const std::string chosen = ConvergentNozzle(UnitSystem::SI, ".", Si1MPa).tablePath;
+    const std::string chosen
+        = AbsoluteTablePath(ConvergentNozzle(UnitSystem::SI, ".", Si1MPa).tablePath);
     SetTableFile({});
     EXPECT_EQ(chosen, folder + "/sub/other.bin");
 }

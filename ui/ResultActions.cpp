@@ -3,6 +3,7 @@
 #include "SafeSave.h"
 #include "Services.h"
 #include "messages/MessageService.h"
+#include "steam/TableLocation.h"
 #include "units/CsvText.h"
 #include "units/NumberText.h"
 
@@ -93,7 +94,9 @@ bool ResultActions::SaveTo(const QString &path) const
                + (row.value ? QString::fromStdString(ExactText(*row.value)) : QString())
                + QLatin1Char('\n');
     if (!m_tablePath.isEmpty()) // a tool that computes its steam reads no table
-        csv += QStringLiteral("Steam table file,") + Csv(m_tablePath) + QStringLiteral(",,\n");
+        csv += QStringLiteral("Steam table file,")
+               + Csv(QString::fromStdString(AbsoluteTablePath(m_tablePath.toStdString())))
+               + QStringLiteral(",,\n");
     const QString failed = SaveBytes(path, csv.toUtf8());
     if (failed.isEmpty())
         return true;
