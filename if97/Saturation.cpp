@@ -36,23 +36,14 @@ State OnSaturationLine(const SaturatedPair &phases, double p, double T, double x
 {
     const std::optional<double> Tsat = p < pc ? std::optional<double>(T) : std::nullopt;
     if (x == 0 || x == 1) {
-        const Properties &phase = Finite(x == 0 ? phases.liquid : phases.vapour);
-        return {.phase = x == 0 ? Phase::SaturatedLiquid : Phase::SaturatedSteam,
-                .region = Region::R4,
-                .p = p,
-                .T = T,
-                .v = phase.v,
-                .rho = phase.rho,
-                .u = phase.u,
-                .h = phase.h,
-                .s = phase.s,
-                .Tsat = Tsat,
-                .x = x,
-                .cp = phase.cp,
-                .cv = phase.cv,
-                .w = phase.w,
-                .kappaT = phase.kappaT,
-                .viscosity = Viscosity(phase.rho, T)};
+        // A saturated phase is that phase's own state, named for the line it lies on.
+        State state = SingleState(x == 0 ? phases.liquid : phases.vapour, Region::R4, x == 0);
+        state.phase = x == 0 ? Phase::SaturatedLiquid : Phase::SaturatedSteam;
+        state.p = p;
+        state.T = T;
+        state.Tsat = Tsat;
+        state.x = x;
+        return state;
     }
     const Properties &f = phases.liquid;
     const Properties &g = phases.vapour;

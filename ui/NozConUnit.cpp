@@ -11,7 +11,6 @@
 #include "calc/Tools.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,7 +146,7 @@ void TNozConForm::createControls()
         m_results.insert(QString::fromLatin1(r.id), label(r.name));
     for (QLineEdit *field : {UpPress, UpDf, UpSup, ThDia, DPres}) {
         field->setEnabled(false);
-        AdvanceOnEnter(field);
+        NozzleControls::AdvanceOnEnter(field);
     }
     DescribeInputs();
 
@@ -208,24 +207,6 @@ QLabel *TNozConForm::label(const char *name) const
 QLineEdit *TNozConForm::edit(const char *name) const
 {
     return qobject_cast<QLineEdit *>(control(name));
-}
-
-void TNozConForm::AdvanceOnEnter(QLineEdit *field)
-{
-    field->installEventFilter(this);
-}
-
-bool TNozConForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // At once, so that keys typed right after Enter land in the next field.
-            focusNextChild();
-            return true; // the field receives no character
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TNozConForm::ChooseUnits(std::initializer_list<const char *> toClear,

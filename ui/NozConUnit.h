@@ -50,11 +50,6 @@ public:
     int IsSI = 0;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-    // Enter in an input moves the focus on.
-    void AdvanceOnEnter(QLineEdit *edit);
-
     // The controls by name, captured as they are made.
     void Keep(QWidget *control);
     QWidget *control(const char *name) const;

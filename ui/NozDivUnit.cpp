@@ -116,7 +116,7 @@ void TNozDivForm::relayout()
     NozEffy->installEventFilter(m_actions);
     for (const ResultLabel &r : ExitResults)
         label(r.name)->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    AdvanceOnEnter(NozEffy); // and never disabled
+    NozzleControls::AdvanceOnEnter(NozEffy); // and never disabled
     setTabOrder(DPres, NozEffy);
     setTabOrder(NozEffy, CalcBtn);
     DescribeInputs();

@@ -2,8 +2,10 @@
 
 #include "Design.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -43,6 +45,35 @@ QWidget *Create(QWidget *parent, const Control &s)
         FitValue(label, 3);
     DescribeValue(label, s.kind == Kind::Unit ? text + QStringLiteral(" units") : text);
     return label;
+}
+
+namespace {
+
+class EnterAsTab : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        // At once, so that keys typed right after Enter land in the next field.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(watched, &tab);
+        return true;
+    }
+};
+
+} // namespace
+
+void AdvanceOnEnter(QLineEdit *field)
+{
+    field->installEventFilter(new EnterAsTab(field));
 }
 
 void CreateLegend(QWidget *parent)

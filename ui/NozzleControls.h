@@ -5,6 +5,7 @@
 
 #include <QColor>
 
+class QLineEdit;
 class QWidget;
 
 namespace NozzleControls {
@@ -38,6 +39,9 @@ QWidget *Create(QWidget *parent, const Control &control);
 
 // The panel at the top left of a tool window that says what the two colours mean.
 void CreateLegend(QWidget *parent);
+
+// Enter in the field moves the focus on as Tab does; the field receives no character.
+void AdvanceOnEnter(QLineEdit *field);
 
 // Moves an existing control to a design place; a width or height of 0 keeps that of the control.
 struct Move

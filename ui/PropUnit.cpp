@@ -8,11 +8,13 @@
 #include "Services.h"
 #include "calc/Tools.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <stdexcept>
+#include <string>
 
 using namespace Design;
 using NozzleControls::InputColor;
@@ -132,6 +134,18 @@ QStringList PairCaptions()
 
 } // namespace
 
+// A control of the table, of the type its place in the table needs: a table out of order stops
+// the window at construction, in every build.
+template<typename Control>
+Control *TPropForm::Made(const NozzleControls::Control &row)
+{
+    auto *made = qobject_cast<Control *>(NozzleControls::Create(this, row));
+    if (!made)
+        throw std::logic_error(std::string("Steam Properties: ") + row.name
+                               + " is of another kind");
+    return made;
+}
+
 TPropForm::TPropForm()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -166,15 +180,15 @@ void TPropForm::createControls()
     RadioGroup2->setEnabled(false);
     RadioGroup2->OnChosen([this](int) { Guarded(this, [this] { RadioGroup2Click(); }); });
 
-    for (const NozzleControls::Control &control : Inputs) {
-        QWidget *made = NozzleControls::Create(this, control);
-        m_controls.insert(made->objectName(), made);
+    // Each known value is a caption, a unit and a field, in the order of the table.
+    for (std::size_t i = 0; i < m_captions.size(); ++i) {
+        m_captions[i] = Made<QLabel>(Inputs[3 * i]);
+        m_units[i] = Made<QLabel>(Inputs[3 * i + 1]);
+        (i == 0 ? Value1 : Value2) = Made<QLineEdit>(Inputs[3 * i + 2]);
     }
-    Value1 = qobject_cast<QLineEdit *>(m_controls.value(QStringLiteral("Value1")));
-    Value2 = qobject_cast<QLineEdit *>(m_controls.value(QStringLiteral("Value2")));
     for (QLineEdit *field : {Value1, Value2}) {
         field->setEnabled(false);
-        field->installEventFilter(this);
+        NozzleControls::AdvanceOnEnter(field); // to CALCULATE after the second
     }
 
     for (std::size_t row = 0; row < std::size(Results); ++row) {
@@ -222,27 +236,9 @@ void TPropForm::createControls()
     describeInputs();
 }
 
-QLabel *TPropForm::label(const char *name) const
-{
-    return qobject_cast<QLabel *>(m_controls.value(QString::fromLatin1(name)));
-}
-
 UnitSystem TPropForm::system() const
 {
     return IsSI ? UnitSystem::SI : UnitSystem::Imperial;
-}
-
-// Enter in an input moves the focus on, to CALCULATE after the second.
-bool TPropForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && qobject_cast<QLineEdit *>(watched)) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TPropForm::describeInputs()
@@ -250,8 +246,6 @@ void TPropForm::describeInputs()
     const int pair = RadioGroup2->ItemIndex();
     const int chosenSystem = RadioGroup1->ItemIndex() < 0 ? -1 : IsSI;
     QLineEdit *fields[] = {Value1, Value2};
-    const char *captions[] = {"Caption1", "Caption2"};
-    const char *units[] = {"Units1", "Units2"};
     for (int i = 0; i < 2; ++i) {
         if (pair < 0) {
             fields[i]->setToolTip(QStringLiteral("Choose the known values first"));
@@ -260,11 +254,10 @@ void TPropForm::describeInputs()
         const KnownPairRow &row = KnownPairs[static_cast<std::size_t>(pair)];
         const KnownInput &input = i == 0 ? row.first : row.second;
         const QString caption = QString::fromUtf8(input.caption);
-        label(captions[i])->setText(caption);
-        label(units[i])->setText(
-            chosenSystem < 0
-                ? QString()
-                : QString::fromStdString(UnitText(input.quantity, system(), UnitForm::Bracketed)));
+        m_captions[i]->setText(caption);
+        m_units[i]->setText(chosenSystem < 0 ? QString()
+                                             : QString::fromStdString(UnitText(
+                                                 input.quantity, system(), UnitForm::Bracketed)));
         fields[i]->setAccessibleName(caption);
         fields[i]->setToolTip(TipOf(input, chosenSystem));
     }

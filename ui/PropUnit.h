@@ -5,11 +5,16 @@
 #include <QHash>
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
 class ResultActions;
+namespace NozzleControls {
+struct Control;
+}
 
 // The state of water or steam from two known values, by IAPWS-IF97, in either unit system.
 class TPropForm : public QWidget
@@ -26,9 +31,6 @@ public:
 
     int IsSI = 0;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void createControls();
     void describeInputs();
@@ -36,14 +38,16 @@ private:
     void showResult(const ToolResult &result);
     void keepForCopy(const ToolResult &result);
     UnitSystem system() const;
-    QLabel *label(const char *name) const;
+    template<typename Control>
+    Control *Made(const NozzleControls::Control &row);
 
     RadioGroup *RadioGroup1;
     RadioGroup *RadioGroup2;
     QLineEdit *Value1, *Value2;
     QPushButton *CalcBtn;
     QPushButton *CloseBtn;
-    QHash<QString, QWidget *> m_controls;  // by name
+    std::array<QLabel *, 2> m_captions; // what each known value is, following the pair
+    std::array<QLabel *, 2> m_units;
     QHash<QString, QLabel *> m_values;     // by result id
     QHash<QString, QLabel *> m_unitLabels; // by result id
     ResultActions *m_actions;
