@@ -20,6 +20,28 @@ struct ChartSearchPoint
     double dryness;
 };
 
+// The saturation line, liquid and vapour branches as (entropy, enthalpy) in the units of the
+// system.
+struct SaturationLine
+{
+    std::vector<ChartState> liquid, vapour;
+};
+
+// A named line of the diagram (an isobar, a line of constant dryness), in drawing order.
+struct ChartLine
+{
+    std::string name;
+    std::vector<ChartState> points;
+};
+
+// The other steam model's throat and exits for the same inputs, so the departure shows.
+struct ChartComparison
+{
+    std::string model;
+    ChartState throat;
+    std::optional<ChartState> idealExit, actualExit;
+};
+
 struct ChartData
 {
     std::vector<ChartSearchPoint> search; // in the order visited
@@ -30,12 +52,9 @@ struct ChartData
     double downPressure = 0;
     bool choked = true;
     std::string pressureUnit, massVelocityUnit, enthalpyUnit, entropyUnit;
+    std::string model;                    // the steam model of the calculation
+    std::optional<ChartComparison> other; // none when the other model has no result
+    SaturationLine saturation;            // of the model in use
+    std::vector<ChartLine> isobars, drynessLines;
 };
 
-// The saturation line of a table file, liquid and vapour branches as (entropy, enthalpy) in the
-// units of the system, from every row the file holds (a damaged or short file gives what is
-// there); empty when the file cannot be read.
-struct SaturationLine
-{
-    std::vector<ChartState> liquid, vapour;
-};
