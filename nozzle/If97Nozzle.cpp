@@ -1,0 +1,247 @@
+#include "If97Nozzle.h"
+
+#include "Flow.h"
+#include "arith/CheckedMath.h"
+#include "if97/If97.h"
+#include "units/Units.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Checked::Div;
+using Checked::Sqrt;
+using Checked::Store;
+
+namespace {
+
+using LD = long double;
+
+// The engine gives a state back to a relative 1e-13 of its entropy, so an expansion to the inlet
+// pressure itself leaves a drop of some 1e-13 of the enthalpy: below this it is no flow.
+constexpr LD If97RoundingDrop = 1e-12;
+
+// The first look for the throat steps down by a fifth of the inlet pressure, as the table model's
+// first stage does; it brackets the greatest mass velocity between two of its points.
+constexpr double CoarseStep = 0.2;
+
+// The wet mixture's (dv/dp)s by five-point differences along the isentrope: a step of 1e-3 of the
+// pressure leaves a truncation error near 1e-12 and a rounding error near 1e-12 of the result.
+constexpr double DerivativeStep = 1e-3;
+
+double DrynessOf(const If97::State &state)
+{
+    if (state.x)
+        return *state.x;
+    return state.phase == If97::Phase::CompressedLiquid ? 0.0 : 1.0;
+}
+
+struct Point
+{
+    double pressure = 0;
+    double velocity = 0;
+    double massVelocity = 0;
+    If97::State state;
+};
+
+Point ExpandTo(double p, double H0, double S0)
+{
+    Point point;
+    point.pressure = p;
+    point.state = If97::StatePS(p, S0);
+    const LD drop = static_cast<LD>(H0) - point.state.h;
+    point.velocity = drop > If97RoundingDrop * std::max(std::fabs(static_cast<LD>(H0)), 1.0L)
+                         ? Store(Sqrt(2 * JoulesPerKilojoule * drop))
+                         : 0.0;
+    point.massVelocity = Store(Div(point.velocity, point.state.v));
+    return point;
+}
+
+// The specific volume of the equilibrium mixture of entropy s at p, carried on linearly beyond
+// the saturated phases where a difference step leaves the dome.
+double MixtureVolume(double p, double s)
+{
+    const double T = If97::SaturationTemperature(p);
+    const If97::Properties liquid = If97::SaturatedLiquid(T);
+    const If97::Properties vapour = If97::SaturatedVapour(T);
+    const LD x = Div(static_cast<LD>(s) - liquid.s, static_cast<LD>(vapour.s) - liquid.s);
+    return Store(liquid.v + x * (static_cast<LD>(vapour.v) - liquid.v));
+}
+
+// (dv/dp)s of wet steam, m3/kg per MPa: central differences, or one-sided ones next to the triple
+// point and the critical point, where the dome ends.
+LD WetVolumeSlope(double p, double s)
+{
+    struct Stencil
+    {
+        int first;
+        double weight[5];
+    };
+    static constexpr Stencil Central{-2, {1, -8, 0, 8, -1}};
+    static constexpr Stencil Upward{0, {-25, 48, -36, 16, -3}};
+    static constexpr Stencil Downward{-4, {3, -16, 36, -48, 25}};
+    const double h = DerivativeStep * p;
+    const Stencil &stencil = p - 2 * h < If97::pTriple ? Upward
+                             : p + 2 * h >= If97::pc   ? Downward
+                                                       : Central;
+    LD sum = 0;
+    for (int i = 0; i < 5; ++i)
+        if (stencil.weight[i] != 0)
+            sum += stencil.weight[i]
+                   * static_cast<LD>(MixtureVolume(p + (stencil.first + i) * h, s));
+    return Div(sum, 12 * static_cast<LD>(h));
+}
+
+// Brent's search for the greatest mass velocity between lo and hi, from best, which holds more
+// than both ends; every point it visits goes to visit.
+template<typename Expand>
+Point GreatestMassVelocity(double lo, double hi, Point best, Expand expand)
+{
+    constexpr double GoldenSection = 0.3819660112501051; // (3 - sqrt 5) / 2
+    Point second = best, third = best;                   // the next best points, for the parabola
+    double step = 0, lastStep = 0;
+    for (;;) {
+        const double x = best.pressure;
+        const double middle = 0.5 * (lo + hi);
+        const double tol = If97ThroatTolerance * x;
+        if (std::fabs(x - middle) <= 2 * tol - 0.5 * (hi - lo))
+            return best;
+        bool golden = true;
+        if (std::fabs(lastStep) > tol) {
+            // A parabola through the three best points; its vertex when it lies well inside.
+            const double fx = -best.massVelocity, fw = -second.massVelocity,
+                         fv = -third.massVelocity;
+            const double r = (x - second.pressure) * (fx - fv);
+            double q = (x - third.pressure) * (fx - fw);
+            double p = (x - third.pressure) * q - (x - second.pressure) * r;
+            q = 2 * (q - r);
+            if (q > 0)
+                p = -p;
+            q = std::fabs(q);
+            const double previous = lastStep;
+            lastStep = step;
+            if (std::fabs(p) < std::fabs(0.5 * q * previous) && p > q * (lo - x)
+                && p < q * (hi - x)) {
+                step = p / q;
+                const double u = x + step;
+                if (u - lo < 2 * tol || hi - u < 2 * tol)
+                    step = x < middle ? tol : -tol;
+                golden = false;
+            }
+        }
+        if (golden) {
+            lastStep = (x < middle ? hi : lo) - x;
+            step = GoldenSection * lastStep;
+        }
+        const double u = x + (std::fabs(step) >= tol ? step : std::copysign(tol, step));
+        const Point at = expand(u);
+        if (at.massVelocity >= best.massVelocity) {
+            (u < x ? hi : lo) = x;
+            third = second;
+            second = best;
+            best = at;
+        } else {
+            (u < x ? lo : hi) = u;
+            if (at.massVelocity >= second.massVelocity || second.pressure == x) {
+                third = second;
+                second = at;
+            } else if (at.massVelocity >= third.massVelocity || third.pressure == x
+                       || third.pressure == second.pressure) {
+                third = at;
+            }
+        }
+    }
+}
+
+} // namespace
+
+double If97SoundSpeed(const If97::State &state)
+{
+    if (state.w)
+        return *state.w;
+    const LD slope = WetVolumeSlope(state.p, state.s);
+    return Store(state.v * Sqrt(Div(-static_cast<LD>(PascalsPerMPa), slope)));
+}
+
+int If97NozzleThroat(double UpPressure, double UpDryness, double UpSuperheat, double DownPressure,
+                     TIf97Throat &throat, TSearchPath *path)
+{
+    throat = {};
+    if (!(UpPressure > 0))
+        return ThroatFailed;
+    // A non-zero superheat is a temperature above (or below) saturation, as in the table model.
+    const If97::State inlet
+        = UpSuperheat != 0
+              ? If97::StatePT(UpPressure, If97::SaturationTemperature(UpPressure) + UpSuperheat)
+              : If97::StatePX(UpPressure, UpDryness);
+    const double H0 = inlet.h;
+    const double S0 = inlet.s;
+    if (path) {
+        path->H0 = H0;
+        path->S0 = S0;
+        path->Points.reserve(32);
+    }
+    auto expand = [&](double p) {
+        Point point = ExpandTo(p, H0, S0);
+        if (path)
+            path->Points.push_back({p, point.massVelocity, DrynessOf(point.state)});
+        return point;
+    };
+
+    // Down from the inlet (no flow there) until the mass velocity falls: the greatest lies
+    // between the points either side of the best.
+    double above = UpPressure;
+    Point best;
+    best.pressure = UpPressure;
+    double below = 0;
+    for (int k = 1;; ++k) {
+        const double p = std::max(UpPressure * (1 - k * CoarseStep), If97::pTriple);
+        const Point point = expand(p);
+        if (point.massVelocity <= best.massVelocity) {
+            below = p;
+            break;
+        }
+        if (p == If97::pTriple)
+            throw If97::RangeError("The throat lies below the triple-point pressure, the lower "
+                                   "limit of IAPWS-IF97");
+        above = best.pressure;
+        best = point;
+    }
+    if (best.massVelocity > 0)
+        best = GreatestMassVelocity(below, above, best, expand);
+
+    Point at = best;
+    if (DownPressure > best.pressure)
+        at = expand(DownPressure);
+    throat.Pressure = at.pressure;
+    throat.Dryness = DrynessOf(at.state);
+    throat.Volume = at.state.v;
+    throat.MassVelocity = at.massVelocity;
+    throat.Velocity = at.velocity;
+    throat.Enthalpy = at.state.h;
+    throat.H0 = H0;
+    throat.S0 = S0;
+    throat.Mach = at.velocity == 0 ? 0.0 : Store(Div(at.velocity, If97SoundSpeed(at.state)));
+    return ThroatFound;
+}
+
+TExitState If97NozzleExit(const TIf97Throat &throat, double DownPressure, double Efficiency,
+                          double ThroatDiameter, TExitPath *path)
+{
+    const double ideal = If97::StatePS(DownPressure, throat.S0).h;
+    const double drop = Store((static_cast<LD>(throat.Enthalpy) - ideal) * Efficiency);
+    TExitState out;
+    out.ExitVelocity = Store(Sqrt(2 * static_cast<LD>(drop) * JoulesPerKilojoule
+                                  + static_cast<LD>(throat.Velocity) * throat.Velocity));
+    const double he = Store(static_cast<LD>(throat.Enthalpy) - drop);
+    const If97::State exit = If97::StatePH(DownPressure, he);
+    out.ExitDryness = DrynessOf(exit);
+    out.ExitVolume = exit.v;
+    out.ExitMassVelocity = Store(Div(out.ExitVelocity, out.ExitVolume));
+    out.AreaRatio = Store(Div(throat.MassVelocity, out.ExitMassVelocity));
+    out.ExitKineticEnergy = KineticEnergy(out.ExitVelocity);
+    out.ExitMach = Store(Div(out.ExitVelocity, If97SoundSpeed(exit)));
+    out.ExitDiameter = Store(Sqrt(out.AreaRatio) * ThroatDiameter);
+    if (path)
+        *path = {throat.Enthalpy, throat.S0, ideal, he, exit.s};
+    return out;
+}
