@@ -6,10 +6,14 @@
 #include "nozzle/Exit.h"
 #include "nozzle/Expansion.h"
 #include "nozzle/Flow.h"
+#include "nozzle/If97Nozzle.h"
 #include "nozzle/Throat.h"
 #include "units/NumberText.h"
 
+#include "if97/If97.h"
+
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 using namespace ToolSupport;
@@ -75,19 +79,110 @@ void ApplySuperheatRule(ToolResult &result, Inlet &in)
     }
 }
 
-// False (after the fault message) when there is no flow to show.
-bool FindThroat(ToolResult &result, TStmData &store, const Inlet &in, double down, Throat &t,
-                TSearchPath *path)
+// A state outside IF97 ends the calculation with the message of a lookup outside the table.
+template<typename F>
+auto InIf97Range(F f)
 {
-    TSatState state;
-    if (NozzleThroat(store, state, in.up, in.dryness, in.superheat, down, t.pressure, t.dryness,
-                     t.volume, t.massVelocity, path)
-        == ThroatFailed) {
-        ShowMessage("Failed to get steamflow", "fault");
-        result.outcome = Outcome::Failed;
-        return false;
+    try {
+        return f();
+    } catch (const If97::RangeError &) {
+        ShowMessage(OutOfRangeText, OutOfRangeCaption);
+        throw StoppedByMessage();
     }
-    return true;
+}
+
+// The steam of one calculation behind the same steps: the table's store, or IF97's states.
+class Steam
+{
+public:
+    Steam(SteamModel model, ToolResult &result)
+        : m_model(model)
+    {
+        if (model == SteamModel::Table) {
+            m_store.emplace();
+            result.tablePath = TablePathOf(*m_store);
+        }
+    }
+
+    // False (after the fault message) when there is no flow to show.
+    bool FindThroat(ToolResult &result, const Inlet &in, double down, Throat &t, TSearchPath *path)
+    {
+        TSatState state;
+        const int found = m_model == SteamModel::Table
+                              ? NozzleThroat(*m_store, state, in.up, in.dryness, in.superheat, down,
+                                             t.pressure, t.dryness, t.volume, t.massVelocity, path)
+                              : InIf97Range([&] {
+                                    return If97NozzleThroat(in.up, in.dryness, in.superheat, down,
+                                                            m_if97, path);
+                                });
+        if (found == ThroatFailed) {
+            ShowMessage("Failed to get steamflow", "fault");
+            result.outcome = Outcome::Failed;
+            return false;
+        }
+        if (m_model == SteamModel::If97)
+            t = {m_if97.Pressure, m_if97.Dryness, m_if97.Volume, m_if97.MassVelocity};
+        return true;
+    }
+
+    // Uncapped; the table model's from its isentropic index, IF97's from the speed of sound.
+    double ThroatMach(const Throat &t) const
+    {
+        return m_model == SteamModel::Table ? MachNumber(t.velocity, t.pressure, t.volume)
+                                            : m_if97.Mach;
+    }
+
+    TExitState Exit(const Inlet &in, const Throat &t, TExitPath *path)
+    {
+        if (m_model == SteamModel::Table)
+            return NozzleExit(*m_store, t.pressure, t.dryness, t.velocity, t.massVelocity, in.down,
+                              in.efficiency, in.diameter, path);
+        return InIf97Range(
+            [&] { return If97NozzleExit(m_if97, in.down, in.efficiency, in.diameter, path); });
+    }
+
+private:
+    SteamModel m_model;
+    std::optional<TStmData> m_store;
+    TIf97Throat m_if97;
+};
+
+SteamModel Other(SteamModel model)
+{
+    return model == SteamModel::Table ? SteamModel::If97 : SteamModel::Table;
+}
+
+// Puts the message service aside while it lives: the other model's run shows nothing.
+class Silenced
+{
+public:
+    Silenced()
+        : m_saved(CurrentMessageService())
+    {
+        SetMessageService([](const std::string &, const std::string &) {});
+    }
+    ~Silenced() { SetMessageService(std::move(m_saved)); }
+    Silenced(const Silenced &) = delete;
+    Silenced &operator=(const Silenced &) = delete;
+
+private:
+    MessageBoxService m_saved;
+};
+
+// The other model's states for the chart; none when it stops with a message or finds no flow.
+template<typename Tool>
+std::optional<ChartComparison> Comparison(SteamModel model, Tool tool)
+{
+    const SteamModel other = Other(model);
+    ToolResult result;
+    {
+        Silenced silenced;
+        result = tool(other);
+    }
+    if (Verdict(result) != Outcome::Done || !result.chart)
+        return std::nullopt;
+    return ChartComparison{ModelName(other), result.chart->throat, result.chart->idealExit,
+                           result.chart->actualExit};
 }
 
 void DeriveFlow(const Inlet &in, Throat &t)
@@ -133,10 +228,11 @@ void WriteThroat(Writer &w, const Throat &t, double mach)
     w.Value("mass_flow", "Mass flow rate", Quantity::MassFlow, t.flow);
 }
 
-} // namespace
+// Whether a charted calculation also runs the other model: not when it is that other run.
+enum class Compare { Yes, No };
 
-ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
-                            const NozzleFields &fields, ChartWanted chart)
+ToolResult Convergent(UnitSystem system, std::string_view separator, const NozzleFields &fields,
+                      ChartWanted chart, SteamModel model, Compare compare)
 {
     return Run([&](ToolResult &result) {
         auto read = [&](const std::string &text, Quantity quantity) {
@@ -158,26 +254,32 @@ ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
         in.superheat = read(fields.superheat, Quantity::Superheat);
         ApplySuperheatRule(result, in);
 
-        TStmData store;
-        result.tablePath = TablePathOf(store);
+        Steam steam(model, result);
         Throat t;
         TSearchPath path;
         const bool charted = chart == ChartWanted::Yes;
-        if (!FindThroat(result, store, in, in.down, t, charted ? &path : nullptr))
+        if (!steam.FindThroat(result, in, in.down, t, charted ? &path : nullptr))
             return;
         result.choked = t.pressure > in.down;
         DeriveFlow(in, t);
         // The search may end a hair past the throat; a convergent nozzle's throat is at most sonic.
-        const double mach = std::min(MachNumber(t.velocity, t.pressure, t.volume), 1.0);
+        const double mach = std::min(steam.ThroatMach(t), 1.0);
         Writer w(result, system, separator);
         WriteThroat(w, t, mach);
-        if (charted)
+        if (charted) {
             result.chart = Chart(system, path, t, in.down);
+            result.chart->model = ModelName(model);
+            if (compare == Compare::Yes)
+                result.chart->other = Comparison(model, [&](SteamModel other) {
+                    return Convergent(system, separator, fields, chart, other, Compare::No);
+                });
+        }
     });
 }
 
-ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separator,
-                                     const NozzleFields &fields, ChartWanted chart)
+ToolResult ConvergentDivergent(UnitSystem system, std::string_view separator,
+                               const NozzleFields &fields, ChartWanted chart, SteamModel model,
+                               Compare compare)
 {
     return Run([&](ToolResult &result) {
         auto read = [&](const std::string &text, Quantity quantity) {
@@ -202,12 +304,11 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         }
         ApplySuperheatRule(result, in);
 
-        TStmData store;
-        result.tablePath = TablePathOf(store);
+        Steam steam(model, result);
         Throat t;
         TSearchPath path;
         const bool charted = chart == ChartWanted::Yes;
-        if (!FindThroat(result, store, in, ChokedDownPressure, t, charted ? &path : nullptr))
+        if (!steam.FindThroat(result, in, ChokedDownPressure, t, charted ? &path : nullptr))
             return;
         DeriveFlow(in, t);
         const double energy = KineticEnergy(t.velocity);
@@ -229,9 +330,7 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         w.Value("throat_kinetic_energy", "Throat kinetic energy", Quantity::KineticEnergy, energy);
 
         TExitPath exitPath;
-        const TExitState e
-            = NozzleExit(store, t.pressure, t.dryness, t.velocity, t.massVelocity, in.down,
-                         in.efficiency, in.diameter, charted ? &exitPath : nullptr);
+        const TExitState e = steam.Exit(in, t, charted ? &exitPath : nullptr);
         w.Value("exit_volume", "Exit specific volume", Quantity::SpecificVolume, e.ExitVolume);
         w.Value("exit_dryness", "Exit dryness fraction", Quantity::Dryness, e.ExitDryness);
         w.Value("exit_mass_velocity", "Exit mass velocity", Quantity::MassVelocity,
@@ -256,5 +355,25 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         data.efficiency = Checked::Store(in.efficiency / FractionPerPercent);
         data.choked = true;
         result.chart = data;
+        result.chart->model = ModelName(model);
+        if (compare == Compare::Yes)
+            result.chart->other = Comparison(model, [&](SteamModel other) {
+                return ConvergentDivergent(system, separator, fields, chart, other, Compare::No);
+            });
     });
+}
+
+} // namespace
+
+ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
+                            const NozzleFields &fields, ChartWanted chart, SteamModel model)
+{
+    return Convergent(system, separator, fields, chart, model, Compare::Yes);
+}
+
+ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separator,
+                                     const NozzleFields &fields, ChartWanted chart,
+                                     SteamModel model)
+{
+    return ConvergentDivergent(system, separator, fields, chart, model, Compare::Yes);
 }

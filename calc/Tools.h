@@ -5,6 +5,7 @@
 // calculation makes them; errors end up in the result, never as exceptions.
 
 #include "KnownPairs.h"
+#include "SteamModel.h"
 #include "ToolResult.h"
 #include "steam/StmData.h"
 
@@ -14,14 +15,17 @@ ToolResult SteamTableQuery(UnitSystem system, TableKey ByPressure, std::string_v
                            std::string_view text);
 
 // The windows draw the chart; a caller that only writes the results is spared collecting it.
+// A chart also holds the other steam model's throat and exits, computed without a message.
 enum class ChartWanted { Yes, No };
 
 ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
-                            const NozzleFields &fields, ChartWanted chart = ChartWanted::Yes);
+                            const NozzleFields &fields, ChartWanted chart = ChartWanted::Yes,
+                            SteamModel model = SteamModel::Table);
 
 ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separator,
                                      const NozzleFields &fields,
-                                     ChartWanted chart = ChartWanted::Yes);
+                                     ChartWanted chart = ChartWanted::Yes,
+                                     SteamModel model = SteamModel::Table);
 
 // A state of water or steam from IAPWS-IF97, fixed by two known values.
 ToolResult SteamProperties(UnitSystem system, KnownPair pair, std::string_view separator,

@@ -226,7 +226,7 @@ int TStmData::GetSatState(TSatState &out, TableKey ByPressure, double value)
 {
     const double x = RowIndex(ByPressure, value);
     if (!(x >= 0 && x < LastRowIndex)) {
-        ShowMessage("Out of range of Steam Tables", "Try Again?");
+        ShowMessage(OutOfRangeText, OutOfRangeCaption);
         out = TSatState{};
         return StateOutOfRange;
     }

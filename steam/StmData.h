@@ -14,6 +14,9 @@ inline constexpr int StateFound = 0;
 inline constexpr int StateOutOfRange = 1;
 
 inline constexpr double PressureFloor = 0.0007; // MPa, looked up for a pressure of zero or below
+// What a lookup outside the table shows; the IF97 nozzles show it for a state outside IF97.
+inline constexpr const char *OutOfRangeText = "Out of range of Steam Tables";
+inline constexpr const char *OutOfRangeCaption = "Try Again?";
 
 // Column order of the table file and of LastRow.
 enum TableColumn { ColLiqVol, ColVapVol, ColLiqEnh, ColVapEnh, ColLiqEnt, ColVapEnt, ColPressure };
