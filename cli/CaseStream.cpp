@@ -4,6 +4,7 @@
 
 namespace {
 constexpr int UnitsColumn = -1;
+constexpr int FirstChoiceColumn = -2; // then -3, ... for the tool's further choices
 
 std::string AtLine(long line, const std::string &reason)
 {
@@ -26,8 +27,11 @@ CaseStream::CaseStream(const Options &options, std::istream *batch)
     const long line = m_reader->Line();
     const ToolRow &tool = *options.tool;
     for (const std::string &name : header) {
-        const int column = name == "units" ? UnitsColumn : InputIndex(tool, name);
-        if (name != "units" && column < 0)
+        const int choice = ChoiceIndex(tool, name);
+        const int column = name == "units" ? UnitsColumn
+                           : choice >= 0   ? FirstChoiceColumn - choice
+                                           : InputIndex(tool, name);
+        if (name != "units" && choice < 0 && column < 0)
             throw UsageError{AtLine(line, "unknown batch column '" + name + "' for " + tool.name)};
         if (std::count(header.begin(), header.end(), name) > 1)
             throw UsageError{AtLine(line, "the batch column '" + name + "' appears twice")};
@@ -71,6 +75,8 @@ void CaseStream::ReadLine()
             continue; // the command line's value, if any, stands
         if (m_columns[i] == UnitsColumn) {
             c.units = m_cells[i];
+        } else if (m_columns[i] <= FirstChoiceColumn) {
+            c.inputs.chosen[FirstChoiceColumn - m_columns[i]] = m_cells[i];
         } else {
             c.inputs.text[m_columns[i]] = m_cells[i];
             c.inputs.given[m_columns[i]] = 1;

@@ -34,7 +34,7 @@ private:
 
     const Options &m_options;
     std::unique_ptr<CsvReader> m_reader;
-    std::vector<int> m_columns; // each batch column's input index; -1 for "units"
+    std::vector<int> m_columns; // each batch column's input index; -1 for "units", -2... choices
     std::vector<std::string> m_cells;
     Case m_base;          // the case of the current batch line, before the sweep
     long long m_next = 0; // the next sweep value of m_base

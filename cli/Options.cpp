@@ -179,11 +179,18 @@ Options ParseOptions(int argc, char *argv[])
     std::vector<CLI::Option *> inputs;
     for (std::size_t i = 0; i < o.tool->inputs.size(); ++i)
         inputs.push_back(take(o.tool->inputs[i], o.inputs.text[i]));
+    for (std::size_t i = 0; i < o.tool->choices.size(); ++i)
+        take(o.tool->choices[i].name, o.inputs.chosen[i]);
     try {
         app.parse(argc - 1, argv + 1);
     } catch (const CLI::ParseError &e) {
         throw UsageError{e.what()};
     }
+    for (std::size_t i = 0; i < o.tool->choices.size(); ++i)
+        if (!o.inputs.chosen[i].empty())
+            if (std::string problem = ChoiceProblem(o.tool->choices[i], o.inputs.chosen[i]);
+                !problem.empty())
+                throw UsageError{"--" + problem};
     for (std::size_t i = 0; i < inputs.size(); ++i)
         o.inputs.given[i] = inputs[i]->count() > 0;
     o.format = format == "csv" ? Format::Csv : format == "json" ? Format::Json : Format::Text;

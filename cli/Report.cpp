@@ -43,6 +43,12 @@ const char *ChokedText(const std::optional<bool> &choked)
     return !choked ? "" : *choked ? "true" : "false";
 }
 
+// The word a case chose, as given (a case that gave a wrong one stops on it), or the default.
+std::string ChoiceText(const Case &c, std::size_t i)
+{
+    return c.inputs.chosen[i].empty() ? c.inputs.Chosen(i) : c.inputs.chosen[i];
+}
+
 // The results come in the order of the ids, some perhaps missing: look on from the last found.
 const ShownQuantity *Find(const ToolResult &result, const char *id, std::size_t &from)
 {
@@ -90,6 +96,8 @@ void Report::Header()
     m_line += ",outcome,error,choked";
     for (const char *id : m_options.tool->results)
         ((((m_line += ',') += id) += ',') += id) += "_value";
+    for (const Choice &choice : m_options.tool->choices) // last: the columns before stay put
+        (m_line += ',') += choice.name;
     m_line += '\n';
     m_out << m_line;
 }
@@ -122,6 +130,8 @@ void Report::Text(const Case &c, const ToolResult &result)
     for (std::size_t i = 0; i < tool.inputs.size(); ++i)
         if (c.inputs.given[i])
             m_out << " --" << tool.inputs[i] << ' ' << c.inputs.text[i];
+    for (std::size_t i = 0; i < tool.choices.size(); ++i)
+        m_out << " --" << tool.choices[i].name << ' ' << ChoiceText(c, i);
     m_out << '\n';
     if (result.choked)
         m_out << "  " << (*result.choked ? "CHOKED FLOW" : "UNCHOKED FLOW") << '\n';
@@ -169,6 +179,8 @@ void Report::CsvRow(const Case &c, const ToolResult &result)
         if (q && q->value)
             AppendExactText(line, *q->value);
     }
+    for (std::size_t i = 0; i < tool.choices.size(); ++i)
+        AppendCsvCell(line += ',', ChoiceText(c, i));
     line += '\n';
     m_out << line;
 }
@@ -180,6 +192,8 @@ void Report::Json(const Case &c, const ToolResult &result)
     ordered_json j;
     j["tool"] = tool.name;
     j["units"] = c.units;
+    for (std::size_t i = 0; i < tool.choices.size(); ++i)
+        j[tool.choices[i].name] = ChoiceText(c, i);
     ordered_json &inputs = j["inputs"] = ordered_json::object();
     for (std::size_t i = 0; i < tool.inputs.size(); ++i)
         if (c.inputs.given[i])

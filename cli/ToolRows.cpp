@@ -20,6 +20,14 @@ std::vector<const char *> Join(std::vector<const char *> a, const std::vector<co
     return a;
 }
 
+// The nozzles' steam: the table's by default, or IAPWS-IF97.
+const Choice ModelChoice{.name = "model", .words = {"table", "if97"}};
+
+SteamModel ModelOf(const CaseInputs &in)
+{
+    return std::string_view(in.Chosen(0)) == "if97" ? SteamModel::If97 : SteamModel::Table;
+}
+
 NozzleFields Fields(const CaseInputs &in)
 {
     return {.upPressure = in.Text("up-pressure"),
@@ -63,19 +71,22 @@ const std::vector<ToolRow> Rows = {
      .given = Given::All,
      .calculate =
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
-             return ConvergentNozzle(system, separator, Fields(in), ChartWanted::No);
+             return ConvergentNozzle(system, separator, Fields(in), ChartWanted::No, ModelOf(in));
          },
-     .results = ThroatIds},
+     .results = ThroatIds,
+     .choices = {ModelChoice}},
     {.name = "con-div",
      .inputs = Join(NozzleInputs, {"efficiency"}),
      .given = Given::All,
      .calculate =
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
-             return ConvergentDivergentNozzle(system, separator, Fields(in), ChartWanted::No);
+             return ConvergentDivergentNozzle(system, separator, Fields(in), ChartWanted::No,
+                                              ModelOf(in));
          },
      .results = Join(ThroatIds, {"throat_kinetic_energy", "exit_volume", "exit_dryness",
                                  "exit_mass_velocity", "exit_velocity", "exit_kinetic_energy",
-                                 "exit_mach", "area_ratio", "exit_diameter"})},
+                                 "exit_mach", "area_ratio", "exit_diameter"}),
+     .choices = {ModelChoice}},
     {.name = "state",
      .inputs = {"pressure", "temperature", "enthalpy", "entropy", "dryness"},
      .given = Given::Pair,
@@ -123,6 +134,16 @@ void CaseInputs::Reset(const ToolRow &row)
     tool = &row;
     text.assign(row.inputs.size(), std::string());
     given.assign(row.inputs.size(), 0);
+    chosen.assign(row.choices.size(), std::string());
+}
+
+const char *CaseInputs::Chosen(std::size_t choice) const
+{
+    const Choice &c = tool->choices[choice];
+    for (const char *word : c.words)
+        if (chosen[choice] == word)
+            return word;
+    return c.words.front();
 }
 
 bool CaseInputs::Has(std::string_view name) const
@@ -159,9 +180,32 @@ int InputIndex(const ToolRow &row, std::string_view name)
     return -1;
 }
 
+int ChoiceIndex(const ToolRow &row, std::string_view name)
+{
+    for (std::size_t i = 0; i < row.choices.size(); ++i)
+        if (name == row.choices[i].name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string ChoiceProblem(const Choice &choice, const std::string &word)
+{
+    std::string words;
+    for (const char *w : choice.words) {
+        if (word == w)
+            return {};
+        words += (words.empty() ? "" : w == choice.words.back() ? " or " : ", ") + std::string(w);
+    }
+    return std::string(choice.name) + " must be " + words + ", not '" + word + "'";
+}
+
 std::string InputProblem(const CaseInputs &in)
 {
     const ToolRow &row = *in.tool;
+    for (std::size_t i = 0; i < row.choices.size(); ++i)
+        if (!in.chosen[i].empty())
+            if (std::string problem = ChoiceProblem(row.choices[i], in.chosen[i]); !problem.empty())
+                return problem;
     const auto count = std::count(in.given.begin(), in.given.end(), 1);
     switch (row.given) {
     case Given::All:
@@ -183,9 +227,16 @@ std::string InputProblem(const CaseInputs &in)
 
 std::string InputsUsage(const ToolRow &row)
 {
+    std::string choices;
+    for (const Choice &choice : row.choices) {
+        choices += std::string(" [--") + choice.name + ' ';
+        for (const char *word : choice.words)
+            choices += (word == choice.words.front() ? "" : "|") + std::string(word);
+        choices += ']';
+    }
     switch (row.given) {
     case Given::All:
-        return Options(row, " ", " X");
+        return Options(row, " ", " X") + choices;
     case Given::OneOf:
         return "(" + Options(row, " | ", " X") + ")";
     case Given::Pair:

@@ -20,16 +20,26 @@ enum class Given {
     Pair,  // exactly two (a state fixed by two properties)
 };
 
+// An option that takes one of a few words, the first when a case leaves it out. Unlike an
+// input it is never swept, and the output always names the word in effect.
+struct Choice
+{
+    const char *name;
+    std::vector<const char *> words;
+};
+
 // A case's input texts in the order of its tool's inputs; given[i] false: not given.
 struct CaseInputs
 {
     const ToolRow *tool = nullptr;
     std::vector<std::string> text;
-    std::vector<char> given; // not vector<bool>: read once per input per case
+    std::vector<char> given;         // not vector<bool>: read once per input per case
+    std::vector<std::string> chosen; // the word of each of the tool's choices; "" when not given
 
     void Reset(const ToolRow &row);
     bool Has(std::string_view name) const;
     const std::string &Text(std::string_view name) const; // "" when not given
+    const char *Chosen(std::size_t choice) const;         // the word in effect
 };
 
 struct ToolRow
@@ -42,6 +52,7 @@ struct ToolRow
     // For Given::Pair, the pairs that fix a case; empty: any two.
     std::vector<std::array<const char *, 2>> pairs = {};
     bool readsTable = true; // false: the tool computes its steam and needs no table file
+    std::vector<Choice> choices = {};
 };
 
 const std::vector<ToolRow> &ToolRows();
@@ -49,6 +60,10 @@ const ToolRow *FindTool(std::string_view name);
 
 // The input's index in the row; -1 when the tool has no such input.
 int InputIndex(const ToolRow &row, std::string_view name);
+int ChoiceIndex(const ToolRow &row, std::string_view name); // -1 when there is none
+
+// Why the word cannot be the choice ("model must be table or if97, not 'x'"); "" when it can.
+std::string ChoiceProblem(const Choice &choice, const std::string &word);
 
 // What a case lacks or has too much of, as a usage error; "" when it gives what the row needs.
 std::string InputProblem(const CaseInputs &in);
