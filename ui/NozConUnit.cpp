@@ -127,12 +127,28 @@ void TNozConForm::createControls()
     RadioGroup1->setFont(Font(13, true));
     RadioGroup1->OnChosen([this](int) { Guarded(this, [this] { RadioGroup1Click(); }); });
 
+    // Below the units, where the window has room: no other control moves for it.
+    ModelGroup = new RadioGroup(this, "ModelGroup", QStringLiteral("Steam model"),
+                                {QString::fromUtf8(ModelName(SteamModel::Table)),
+                                 QString::fromUtf8(ModelName(SteamModel::If97))});
+    // As wide as the picture leaves room for, the items regular: "IAPWS-IF97" shows whole.
+    ModelGroup->setGeometry(Rect(8, 176, 126, 89));
+    ModelGroup->setFont(Font(13, true));
+    for (int i = 0; i < 2; ++i)
+        ModelGroup->Item(i)->setFont(Font(13));
+    ModelGroup->setToolTip(QStringLiteral("The steam the nozzle is calculated with: the table's "
+                                          "saturated rows, or IAPWS-IF97 throughout"));
+    ModelGroup->setAccessibleDescription(ModelGroup->toolTip());
+    ModelGroup->Item(0)->setChecked(true);
+    ModelGroup->OnChosen([this](int) { Guarded(this, [this] { ModelGroupClick(); }); });
+
     Image1 = new Pictures::View(this, "Image1",
                                 QStringLiteral("Nozzle section with the throat diameter d"));
     Image1->setGeometry(Rect(136, 64, 200, 200));
     Image1->setPicture(Pictures::ConvergentSection());
     Keep(Image1);
     Keep(RadioGroup1);
+    Keep(ModelGroup);
 
     for (const NozzleControls::Control &control : Controls)
         Keep(NozzleControls::Create(this, control));
@@ -165,6 +181,8 @@ void TNozConForm::createControls()
 
     QWidget *order[] = {RadioGroup1->Item(0),
                         RadioGroup1->Item(1),
+                        ModelGroup->Item(0),
+                        ModelGroup->Item(1),
                         UpPress,
                         UpDf,
                         UpSup,
@@ -234,6 +252,11 @@ UnitSystem TNozConForm::system() const
     return IsSI ? UnitSystem::SI : UnitSystem::Imperial;
 }
 
+SteamModel TNozConForm::model() const
+{
+    return ModelGroup->ItemIndex() == 1 ? SteamModel::If97 : SteamModel::Table;
+}
+
 NozzleFields TNozConForm::fields() const
 {
     auto text = [](const QLineEdit *field) {
@@ -279,10 +302,11 @@ void TNozConForm::KeepForCopy(const ToolResult &result)
     for (const ShownQuantity &q : result.shown)
         rows.push_back({QString::fromUtf8(q.caption), QString::fromStdString(q.text),
                         QString::fromStdString(q.unit), q.value});
-    m_actions->SetResults(
-        QStringLiteral("%1, %2").arg(toolName(),
-                                     IsSI ? QStringLiteral("S.I.") : QStringLiteral("Imperial")),
-        std::move(rows), QString::fromStdString(result.tablePath));
+    m_actions->SetResults(QStringLiteral("%1, %2, %3")
+                              .arg(toolName(),
+                                   IsSI ? QStringLiteral("S.I.") : QStringLiteral("Imperial"),
+                                   QString::fromUtf8(ModelName(model()))),
+                          std::move(rows), QString::fromStdString(result.tablePath));
 }
 
 void TNozConForm::ForgetResults()
@@ -335,9 +359,19 @@ void TNozConForm::RadioGroup1Click()
                 {ThroatUnits});
 }
 
+void TNozConForm::ModelGroupClick()
+{
+    ForgetResults();
+    for (QLabel *value : std::as_const(m_results))
+        value->clear();
+}
+
 void TNozConForm::CalcBtnClick()
 {
-    Guarded(this, [this] { ShowResult(ConvergentNozzle(system(), DecimalSeparator(), fields())); });
+    Guarded(this, [this] {
+        ShowResult(
+            ConvergentNozzle(system(), DecimalSeparator(), fields(), ChartWanted::Yes, model()));
+    });
 }
 
 void TNozConForm::CloseBtnClick()

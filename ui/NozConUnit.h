@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/SteamModel.h"
 #include "calc/ToolResult.h"
 
 #include <QHash>
@@ -44,6 +45,7 @@ public:
     virtual void CalcBtnClick();
 
     void CloseBtnClick();
+    void ModelGroupClick();    // clears the results, as a unit change does; the inputs stay
     void ShowChart();          // opens the chart of the last completed calculation
     TChartForm *Chart() const; // null until first opened
 
@@ -59,6 +61,7 @@ protected:
     void ChooseUnits(std::initializer_list<const char *> toClear,
                      std::initializer_list<std::initializer_list<UnitLabel>> units);
     UnitSystem system() const;
+    SteamModel model() const;
     NozzleFields fields() const;
     // Writes what a calculation gives: the corrected input, the choke state, every result, and
     // the error that ended it.
@@ -73,6 +76,7 @@ protected:
     void DescribeInputs();
 
     RadioGroup *RadioGroup1;
+    RadioGroup *ModelGroup;
     QPushButton *CalcBtn;
     QPushButton *CloseBtn;
     QLineEdit *UpPress, *UpDf, *UpSup, *ThDia, *DPres;

@@ -22,18 +22,18 @@ using NozzleControls::ResultColor;
 namespace {
 
 const NozzleControls::Move Moves[] = {
-    {"Image1", 184, 56, 505},  {"RadioGroup1", 32, 72},     {"UpPress", 160, 328, 81},
-    {"UpDf", 160, 368, 81},    {"UpSup", 160, 408, 81},     {"Label5", 256, 280},
-    {"Label6", 264, 328},      {"TDiaUnits", 392, 328, 72}, {"ThDia", 464, 320},
-    {"Label7", 584, 320, 133}, {"DPrUnits", 728, 320, 64},  {"DPres", 792, 312, 73},
-    {"Label26", 264, 368},     {"TPrUnits", 392, 368, 72},  {"TPres", 464, 368},
-    {"Label8", 264, 392},      {"TSvUnits", 368, 392},      {"ResTSv", 464, 392},
-    {"Label9", 264, 416},      {"ResTX", 464, 416},         {"Label10", 264, 440},
-    {"TGUnits", 376, 440, 88}, {"ResTG", 464, 440},         {"Label11", 264, 464},
-    {"TVelUnits", 336, 464},   {"ResTQ", 464, 464},         {"lblMach", 264, 512},
-    {"ResTMach", 464, 512},    {"Label12", 88, 576},        {"MUnits", 248, 576, 64},
-    {"ResM", 312, 576, 124},   {"Choke", 728, 144, 4, 20},  {"CalcBtn", 56, 488, 113},
-    {"CloseBtn", 760, 576},
+    {"Image1", 184, 56, 505},  {"RadioGroup1", 32, 72},      {"UpPress", 160, 328, 81},
+    {"UpDf", 160, 368, 81},    {"UpSup", 160, 408, 81},      {"Label5", 256, 280},
+    {"Label6", 264, 328},      {"TDiaUnits", 392, 328, 72},  {"ThDia", 464, 320},
+    {"Label7", 584, 320, 133}, {"DPrUnits", 728, 320, 64},   {"DPres", 792, 312, 73},
+    {"Label26", 264, 368},     {"TPrUnits", 392, 368, 72},   {"TPres", 464, 368},
+    {"Label8", 264, 392},      {"TSvUnits", 368, 392},       {"ResTSv", 464, 392},
+    {"Label9", 264, 416},      {"ResTX", 464, 416},          {"Label10", 264, 440},
+    {"TGUnits", 376, 440, 88}, {"ResTG", 464, 440},          {"Label11", 264, 464},
+    {"TVelUnits", 336, 464},   {"ResTQ", 464, 464},          {"lblMach", 264, 512},
+    {"ResTMach", 464, 512},    {"Label12", 88, 576},         {"MUnits", 248, 576, 64},
+    {"ResM", 312, 576, 124},   {"Choke", 728, 144, 4, 20},   {"CalcBtn", 56, 488, 113},
+    {"CloseBtn", 760, 576},    {"ModelGroup", 32, 176, 126},
 };
 
 const NozzleControls::Control Added[] = {
@@ -142,6 +142,7 @@ void TNozDivForm::CalcBtnClick()
     Guarded(this, [this] {
         NozzleFields typed = fields();
         typed.efficiency = NozEffy->text().toStdString();
-        ShowResult(ConvergentDivergentNozzle(system(), DecimalSeparator(), typed));
+        ShowResult(ConvergentDivergentNozzle(system(), DecimalSeparator(), typed, ChartWanted::Yes,
+                                             model()));
     });
 }

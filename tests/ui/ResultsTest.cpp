@@ -128,16 +128,16 @@ private slots:
                                     << "Steam table, S.I."
                                     << "Temperature\t179.9\tdeg.C" << 1 + 8 << true;
         QTest::newRow("convergent") << "NozConForm"
-                                    << "Convergent nozzle, S.I."
+                                    << "Convergent nozzle, S.I., Table"
                                     << "Throat pressure\t0.573\t(MPa)" << 5 + 1 + 7 << true;
         QTest::newRow("divergent") << "NozDivForm"
-                                   << "Convergent-divergent nozzle, S.I."
+                                   << "Convergent-divergent nozzle, S.I., Table"
                                    << "Exit diameter\t16\t(mm)" << 6 + 16 << true;
         QTest::newRow("drynessHasNoUnit") << "NozConForm"
-                                          << "Convergent nozzle, S.I."
+                                          << "Convergent nozzle, S.I., Table"
                                           << "Dryness fraction\t1\t" << 5 + 1 + 7 << false;
         QTest::newRow("efficiencyInPercent") << "NozDivForm"
-                                             << "Convergent-divergent nozzle, S.I."
+                                             << "Convergent-divergent nozzle, S.I., Table"
                                              << "Nozzle efficiency\t90\t(%)" << 6 + 16 << false;
     }
 
@@ -270,7 +270,7 @@ private slots:
         up->deselect();
         QTest::keySequence(up, QKeySequence::Copy);
         QVERIFY(QApplication::clipboard()->text().startsWith(
-            QStringLiteral("Convergent nozzle, S.I.\n")));
+            QStringLiteral("Convergent nozzle, S.I., Table\n")));
         up->selectAll();
         QTest::keySequence(up, QKeySequence::Copy);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("1"));
