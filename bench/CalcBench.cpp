@@ -110,6 +110,22 @@ void BM_ToolConvergentDivergentNozzle(benchmark::State &state)
 }
 BENCHMARK(BM_ToolConvergentDivergentNozzle);
 
+// The IAPWS-IF97 model reads no table: the throat search and the exit from the engine's states.
+// Arg 0: dry at 1 MPa; arg 1: 200 K of superheat at 12 MPa. The goal is 50 us at most.
+void BM_If97ConvergentDivergentNozzle(benchmark::State &state)
+{
+    NozzleFields fields = SaturatedAtOneMPa;
+    if (state.range(0) == 1) {
+        fields.upPressure = "12";
+        fields.superheat = "200";
+        fields.downPressure = "1.2";
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConvergentDivergentNozzle(UnitSystem::SI, ".", fields,
+                                                           ChartWanted::No, SteamModel::If97));
+}
+BENCHMARK(BM_If97ConvergentDivergentNozzle)->Arg(0)->Arg(1);
+
 // What the chart needs, collected or not, on a table already loaded: arg 1 collects the points
 // the search visited and the states of the expansion.
 void BM_NozzleCalculationChartPath(benchmark::State &state)
