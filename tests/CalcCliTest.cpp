@@ -95,6 +95,19 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     "\"inputs\":{\"pressure\":\"100\",\"temperature\":\"1000\"},\"outcome\":"
                     "\"done\""},
+        // The model is named after the units, the default included, and reaches the calculation.
+        OutcomeCase{"modelDefaultsToTable", Convergent1MPa, 0,
+                    "\"units\":\"si\",\"model\":\"table\",\"inputs\""},
+        OutcomeCase{"modelIf97", With(Convergent1MPa, {"--model", "if97"}), 0,
+                    "\"model\":\"if97\",\"inputs\":{\"up-pressure\":\"1\",\"dryness\":\"1\","
+                    "\"superheat\":\"0\",\"throat-diameter\":\"10\",\"down-pressure\":\"0.1\"},"
+                    "\"outcome\":\"done\",\"messages\":[],\"error\":null,\"choked\":true,"
+                    "\"results\":[{\"id\":\"throat_pressure\",\"caption\":\"Throat "
+                    "pressure\",\"unit\":\"(MPa)\",\"text\":\"0.577\""},
+        OutcomeCase{"stateOutsideIf97IsOutOfRange",
+                    With(Convergent1MPa, {"--model", "if97", "--superheat", "2000"}), 1,
+                    "\"outcome\":\"message\",\"messages\":[{\"caption\":\"Try Again?\","
+                    "\"text\":\"Out of range of Steam Tables\"}]"},
         OutcomeCase{"sweepPointsStayInRange",
                     {"table", "--units", "si", "--sweep", "temperature=-1e308:1e308:3"},
                     1,
@@ -138,6 +151,10 @@ std::vector<std::string> TableBatch()
 INSTANTIATE_TEST_SUITE_P(
     Cases, CalcCliUsage,
     testing::Values(
+        UsageCase{"unknownModel", With(Convergent1MPa, {"--model", "steam"}),
+                  "--model must be table or if97, not 'steam'"},
+        UsageCase{"noModelForTheTable", TableAt100({"--model", "if97"}),
+                  "The following arguments were not expected: if97 --model"},
         UsageCase{"noTool", {}, "no tool given"},
         UsageCase{"unknownTool", {"boiler"}, "unknown tool 'boiler'"},
         UsageCase{"stateByAPairItDoesNotKnow",
@@ -322,6 +339,14 @@ INSTANTIATE_TEST_SUITE_P(
                   0,
                   {"convergent,si,1,1,0,10,0.1,done", "convergent,si,1,1,0,10,1,done",
                    "convergent,si,1,0.9,0,10,0.1,done", "convergent,si,1,0.9,0,10,1,done"}},
+        // The model's column comes last, named in every row; a batch column may choose it.
+        BatchCase{
+            "modelPerLine",
+            Convergent1MPa,
+            "model\nif97\ntable\nsteam\n",
+            1,
+            {",done,,true,0.577,", ",done,,true,0.573,",
+             "error,\"line 4: model must be table or if97, not 'steam'\",,,,,,,,,,,,,,,,steam\n"}},
         BatchCase{"commaSeparatorIsQuoted",
                   With(TableSi, {"--separator", ","}),
                   "temperature\n\"99,5\"\n",

@@ -230,4 +230,46 @@ TEST(ToolsTablePath, IsAbsoluteAgainstTheWorkingFolder)
     EXPECT_EQ(chosen, folder + "/sub/other.bin");
 }
 
+// The steam model reaches the calculation: IF97's own throat, no table read, and a chart that
+// names its model and holds the other's states.
+TEST(ToolsModel, If97ReachesTheResultsAndTheChart)
+{
+    RealTableDir dir;
+    MessageRecorder recorder;
+    const ToolResult r = ConvergentDivergentNozzle(UnitSystem::SI, ".", Si1MPa, ChartWanted::Yes,
+                                                   SteamModel::If97);
+    ASSERT_EQ(r.outcome, Outcome::Done);
+    EXPECT_EQ(Texts(r)[0], "0.577"); // the table model's is 0.573
+    EXPECT_EQ(r.tablePath, "");
+    ASSERT_TRUE(r.chart);
+    EXPECT_EQ(r.chart->model, "IAPWS-IF97");
+    ASSERT_TRUE(r.chart->other);
+    EXPECT_EQ(r.chart->other->model, "Table");
+    EXPECT_TRUE(r.chart->other->idealExit && r.chart->other->actualExit);
+    EXPECT_NE(r.chart->other->throat.enthalpy, r.chart->throat.enthalpy);
+    EXPECT_TRUE(recorder.messages.empty());
+    EXPECT_FALSE(
+        ConvergentNozzle(UnitSystem::SI, ".", Si1MPa, ChartWanted::No, SteamModel::If97).chart);
+}
+
+// 2000 K of superheat lies beyond IF97: its run stops with the table's out-of-range message, and
+// as the other model of a table calculation it leaves no comparison and shows nothing.
+TEST(ToolsModel, OutsideIf97)
+{
+    RealTableDir dir;
+    MessageRecorder recorder;
+    const NozzleFields hot = With(Si1MPa, &NozzleFields::superheat, "2000");
+    const ToolResult table = ConvergentDivergentNozzle(UnitSystem::SI, ".", hot);
+    ASSERT_EQ(table.outcome, Outcome::Done);
+    EXPECT_EQ(table.chart->model, "Table");
+    EXPECT_FALSE(table.chart->other);
+    EXPECT_TRUE(recorder.messages.empty());
+
+    const ToolResult if97
+        = ConvergentNozzle(UnitSystem::SI, ".", hot, ChartWanted::Yes, SteamModel::If97);
+    EXPECT_EQ(if97.outcome, Outcome::Message);
+    EXPECT_EQ(recorder.messages, std::vector<RecordedMessage>{OutOfRange});
+    EXPECT_TRUE(if97.shown.empty());
+}
+
 } // namespace
