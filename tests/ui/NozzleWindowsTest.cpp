@@ -1,11 +1,14 @@
 #include "Design.h"
 #include "NozConUnit.h"
 #include "NozDivUnit.h"
+#include "RadioGroup.h"
+#include "ResultActions.h"
 #include "UiSupport.h"
 #include "nozzle/Throat.h"
 #include "units/Units.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 
@@ -249,6 +252,51 @@ private slots:
         QCOMPARE(Text(NozConForm, "lblUpPrUnits"), QStringLiteral("(psig)"));
         QCOMPARE(Text(NozConForm, "MUnits"), QStringLiteral("(lb/hr)"));
         QVERIFY(ButtonOf(NozConForm, "CalcBtn")->isEnabled());
+    }
+
+    // The steam model reaches the calculation; a change clears the results and what Copy, Save
+    // and Show Chart would give, as a unit change does, and leaves the inputs.
+    void steamModel_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("convergent") << "NozConForm"
+                                    << "Convergent nozzle, S.I., IAPWS-IF97";
+        QTest::newRow("divergent") << "NozDivForm"
+                                   << "Convergent-divergent nozzle, S.I., IAPWS-IF97";
+    }
+
+    void steamModel()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, title);
+        const bool con = form == QLatin1String("NozConForm");
+        QWidget *window = con ? static_cast<QWidget *>(NozConForm) : NozDivForm;
+        auto *group = window->findChild<RadioGroup *>(QStringLiteral("ModelGroup"));
+        QVERIFY(group);
+        QCOMPARE(group->ItemIndex(), 0);
+        QCOMPARE(group->accessibleName(), QStringLiteral("Steam model"));
+        QVERIFY(!group->accessibleDescription().isEmpty());
+        for (const char *other : {"RadioGroup1", "Image1", "Label1"})
+            QVERIFY2(!group->geometry().intersects(
+                         window->findChild<QWidget *>(QString::fromLatin1(other))->geometry()),
+                     other);
+
+        Calculate(window, 1, con ? ConSi : DivSi);
+        QCOMPARE(Text(window, "TPres"), QStringLiteral("0.573"));
+        Choose(window, "ModelGroup", 1);
+        QCOMPARE(Text(window, "TPres"), QString());
+        QCOMPARE(Text(window, "ResTMach"), QString());
+        QCOMPARE(Text(window, "UpPress"), QStringLiteral("1"));
+        QVERIFY(!ActionsOf(window)->copyAction()->isEnabled());
+
+        ButtonOf(window, "CalcBtn")->click();
+        QCOMPARE(Text(window, "TPres"), QStringLiteral("0.577"));
+        QCOMPARE(Text(window, "ResTMach"), QStringLiteral("1"));
+        ActionsOf(window)->Copy();
+        QVERIFY(QApplication::clipboard()->text().startsWith(title + QLatin1Char('\n')));
+        group->Item(0)->setChecked(true); // not a click: a screen reader's way, or the keyboard's
+        QCOMPARE(Text(window, "TPres"), QString());
     }
 
     void enterMovesFocus_data()
