@@ -1,5 +1,6 @@
 #include "Tools.h"
 
+#include "ChartLines.h"
 #include "ToolSupport.h"
 #include "arith/CheckedMath.h"
 #include "messages/MessageService.h"
@@ -96,29 +97,43 @@ void DeriveFlow(const Inlet &in, Throat &t)
     t.velocity = ThroatVelocity(t.massVelocity, t.volume);
 }
 
-// The chart of a calculation, in the units chosen.
-ChartData Chart(UnitSystem system, const TSearchPath &path, const Throat &t, double down)
+// The chart of a calculation, in the units chosen; exit is the convergent-divergent nozzle's.
+ChartData Chart(UnitSystem system, std::string_view separator, const TStmData &store,
+                const Inlet &in, const TSearchPath &path, const Throat &t, const TExitPath *exit)
 {
     auto shown = [system](Quantity q, double si) {
         return ToShown(q, system, si);
     };
+    auto state = [&shown](double s, double h) {
+        return ChartState{shown(Quantity::Entropy, s), shown(Quantity::Enthalpy, h)};
+    };
     ChartData c;
+    c.system = system;
     for (const TSearchPoint &p : path.Points)
         c.search.push_back({shown(Quantity::Pressure, p.Pressure),
                             shown(Quantity::MassVelocity, p.MassVelocity), p.Dryness});
-    c.inlet = {shown(Quantity::Entropy, path.S0), shown(Quantity::Enthalpy, path.H0)};
+    c.inlet = state(path.S0, path.H0);
     // Isentropic to the throat, where the enthalpy has turned into the kinetic energy.
-    const double throatEnthalpy
-        = Checked::Store(static_cast<long double>(path.H0) - KineticEnergy(t.velocity));
-    c.throat = {c.inlet.entropy, shown(Quantity::Enthalpy, throatEnthalpy)};
+    c.throat = state(path.S0,
+                     Checked::Store(static_cast<long double>(path.H0) - KineticEnergy(t.velocity)));
     c.throatPressure = shown(Quantity::Pressure, t.pressure);
     c.throatMassVelocity = shown(Quantity::MassVelocity, t.massVelocity);
-    c.downPressure = shown(Quantity::Pressure, down);
-    c.choked = t.pressure > down;
+    c.downPressure = shown(Quantity::Pressure, in.down);
+    c.choked = t.pressure > in.down;
     c.pressureUnit = UnitText(Quantity::Pressure, system, UnitForm::Bracketed);
     c.massVelocityUnit = UnitText(Quantity::MassVelocity, system, UnitForm::Bracketed);
     c.enthalpyUnit = UnitText(Quantity::Enthalpy, system, UnitForm::Bracketed);
     c.entropyUnit = UnitText(Quantity::Entropy, system, UnitForm::Bracketed);
+    ChartPressures pressures{in.up, t.pressure, {}};
+    if (exit) {
+        c.throat = state(exit->ThroatEntropy, exit->ThroatEnthalpy);
+        c.idealExit = state(exit->ThroatEntropy, exit->IdealEnthalpy);
+        c.actualExit = state(exit->ExitEntropy, exit->ExitEnthalpy);
+        c.efficiency = Checked::Store(in.efficiency / FractionPerPercent);
+        c.choked = true;
+        pressures.exit = in.down;
+    }
+    AddChartLines(c, SteamModel::Table, &store, pressures, separator);
     return c;
 }
 
@@ -172,7 +187,7 @@ ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
         Writer w(result, system, separator);
         WriteThroat(w, t, mach);
         if (charted)
-            result.chart = Chart(system, path, t, in.down);
+            result.chart = Chart(system, separator, store, in, path, t, nullptr);
     });
 }
 
@@ -243,18 +258,7 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         w.Value("area_ratio", "Outlet area/Throat area", Quantity::Ratio, e.AreaRatio);
         w.Value("exit_diameter", "Exit diameter", Quantity::Diameter, e.ExitDiameter);
 
-        if (!charted)
-            return;
-        ChartData data = Chart(system, path, t, in.down);
-        auto state = [system](double s, double h) {
-            return ChartState{ToShown(Quantity::Entropy, system, s),
-                              ToShown(Quantity::Enthalpy, system, h)};
-        };
-        data.throat = state(exitPath.ThroatEntropy, exitPath.ThroatEnthalpy);
-        data.idealExit = state(exitPath.ThroatEntropy, exitPath.IdealEnthalpy);
-        data.actualExit = state(exitPath.ExitEntropy, exitPath.ExitEnthalpy);
-        data.efficiency = Checked::Store(in.efficiency / FractionPerPercent);
-        data.choked = true;
-        result.chart = data;
+        if (charted)
+            result.chart = Chart(system, separator, store, in, path, t, &exitPath);
     });
 }
