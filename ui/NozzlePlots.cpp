@@ -266,13 +266,14 @@ QChart *MollierChart(const ChartData &data, QStringList &leftOut)
     std::vector<MarkedState> drawOrder = states;
     std::stable_partition(drawOrder.begin(), drawOrder.end(),
                           [](const MarkedState &s) { return s.kind == StateKind::ActualExit; });
+    for (const MarkedState &s : states)
+        if (!Drawable(s.state))
+            leftOut << StateName(s, data);
     auto *labels = new PointLabels(chart);
     for (const MarkedState &s : drawOrder) {
-        const QString name = StateName(s, data);
-        if (!Drawable(s.state)) {
-            leftOut << name;
+        if (!Drawable(s.state))
             continue;
-        }
+        const QString name = StateName(s, data);
         const Ink ink = LookOf(s.kind).ink;
         plot.Marks(name, {Point(s.state)}, ink, s.other);
         if (!s.other)

@@ -102,11 +102,22 @@ void PointLabels::Place()
         return;
     QAbstractSeries *anySeries = m_chart->series().first();
     Obstacles o = ObstaclesOf(m_chart);
+    QList<QPointF> points;
+    for (const QPointF &value : std::as_const(m_values))
+        points.append(m_chart->mapToPosition(value, anySeries));
+    // A name nearer another named point than its own would be read as that point's.
+    auto nearerAnother = [&points](qsizetype own, QPointF centre) {
+        const qreal mine = QLineF(centre, points[own]).length();
+        for (qsizetype j = 0; j < points.size(); ++j)
+            if (j != own && QLineF(centre, points[j]).length() < mine)
+                return true;
+        return false;
+    };
     const QRectF plot = m_chart->plotArea();
     for (qsizetype k = 0; k < m_items.size(); ++k) {
         QGraphicsSimpleTextItem *item = m_items[k];
         const QSizeF size = item->boundingRect().size();
-        const QPointF at = m_chart->mapToPosition(m_values[k], anySeries);
+        const QPointF at = points[k];
         const qreal reach = 7; // half the widest marker
         bool placed = false;
         for (qreal gap : Gaps) {
@@ -115,7 +126,7 @@ void PointLabels::Place()
                 const QPointF centre(at.x() + d.x() * (reach + gap + size.width() / 2),
                                      at.y() + d.y() * (reach + gap + size.height() / 2));
                 const QRectF box(centre - QPointF(size.width() / 2, size.height() / 2), size);
-                if (!plot.contains(box) || o.covers(box))
+                if (!plot.contains(box) || o.covers(box) || nearerAnother(k, box.center()))
                     continue;
                 item->setPos(box.topLeft());
                 o.boxes.append(box);
