@@ -3,6 +3,8 @@
 // What a chart of a nozzle calculation draws, in the units of the calculation: the points the
 // throat search visited, and the states of the expansion on an enthalpy-entropy diagram.
 
+#include "units/Quantities.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,10 +53,10 @@ struct ChartData
     double throatPressure = 0, throatMassVelocity = 0;
     double downPressure = 0;
     bool choked = true;
+    UnitSystem system = UnitSystem::SI; // of every value above and below
     std::string pressureUnit, massVelocityUnit, enthalpyUnit, entropyUnit;
     std::string model;                    // the steam model of the calculation
     std::optional<ChartComparison> other; // none when the other model has no result
     SaturationLine saturation;            // of the model in use
     std::vector<ChartLine> isobars, drynessLines;
 };
-

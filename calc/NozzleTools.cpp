@@ -1,5 +1,6 @@
 #include "Tools.h"
 
+#include "ChartLines.h"
 #include "ToolSupport.h"
 #include "arith/CheckedMath.h"
 #include "messages/MessageService.h"
@@ -141,6 +142,9 @@ public:
             [&] { return If97NozzleExit(m_if97, in.down, in.efficiency, in.diameter, path); });
     }
 
+    SteamModel Model() const { return m_model; }
+    const TStmData *Store() const { return m_store ? &*m_store : nullptr; }
+
 private:
     SteamModel m_model;
     std::optional<TStmData> m_store;
@@ -191,30 +195,58 @@ void DeriveFlow(const Inlet &in, Throat &t)
     t.velocity = ThroatVelocity(t.massVelocity, t.volume);
 }
 
-// The chart of a calculation, in the units chosen.
-ChartData Chart(UnitSystem system, const TSearchPath &path, const Throat &t, double down)
+// The states of a calculation's chart, in the units chosen; exit is the convergent-divergent
+// nozzle's.
+ChartData Chart(UnitSystem system, const Inlet &in, const TSearchPath &path, const Throat &t,
+                const TExitPath *exit)
 {
     auto shown = [system](Quantity q, double si) {
         return ToShown(q, system, si);
     };
+    auto state = [&shown](double s, double h) {
+        return ChartState{shown(Quantity::Entropy, s), shown(Quantity::Enthalpy, h)};
+    };
     ChartData c;
+    c.system = system;
     for (const TSearchPoint &p : path.Points)
         c.search.push_back({shown(Quantity::Pressure, p.Pressure),
                             shown(Quantity::MassVelocity, p.MassVelocity), p.Dryness});
-    c.inlet = {shown(Quantity::Entropy, path.S0), shown(Quantity::Enthalpy, path.H0)};
+    c.inlet = state(path.S0, path.H0);
     // Isentropic to the throat, where the enthalpy has turned into the kinetic energy.
-    const double throatEnthalpy
-        = Checked::Store(static_cast<long double>(path.H0) - KineticEnergy(t.velocity));
-    c.throat = {c.inlet.entropy, shown(Quantity::Enthalpy, throatEnthalpy)};
+    c.throat = state(path.S0,
+                     Checked::Store(static_cast<long double>(path.H0) - KineticEnergy(t.velocity)));
     c.throatPressure = shown(Quantity::Pressure, t.pressure);
     c.throatMassVelocity = shown(Quantity::MassVelocity, t.massVelocity);
-    c.downPressure = shown(Quantity::Pressure, down);
-    c.choked = t.pressure > down;
+    c.downPressure = shown(Quantity::Pressure, in.down);
+    c.choked = t.pressure > in.down;
     c.pressureUnit = UnitText(Quantity::Pressure, system, UnitForm::Bracketed);
     c.massVelocityUnit = UnitText(Quantity::MassVelocity, system, UnitForm::Bracketed);
     c.enthalpyUnit = UnitText(Quantity::Enthalpy, system, UnitForm::Bracketed);
     c.entropyUnit = UnitText(Quantity::Entropy, system, UnitForm::Bracketed);
+    if (exit) {
+        c.throat = state(exit->ThroatEntropy, exit->ThroatEnthalpy);
+        c.idealExit = state(exit->ThroatEntropy, exit->IdealEnthalpy);
+        c.actualExit = state(exit->ExitEntropy, exit->ExitEnthalpy);
+        c.efficiency = Checked::Store(in.efficiency / FractionPerPercent);
+        c.choked = true;
+    }
     return c;
+}
+
+// Whether a charted calculation also runs the other model: not when it is that other run.
+enum class Compare { Yes, No };
+
+// The chart on show gets its model, the other model's states and the lines that frame them all;
+// the other model's own run needs its states only.
+template<typename Tool>
+void Frame(ChartData &c, const Steam &steam, Compare compare, const ChartPressures &pressures,
+           std::string_view separator, Tool other)
+{
+    c.model = ModelName(steam.Model());
+    if (compare == Compare::No)
+        return;
+    c.other = Comparison(steam.Model(), other);
+    AddChartLines(c, steam.Model(), steam.Store(), pressures, separator);
 }
 
 void WriteThroat(Writer &w, const Throat &t, double mach)
@@ -227,9 +259,6 @@ void WriteThroat(Writer &w, const Throat &t, double mach)
     w.Value("throat_mach", "Throat Mach number", Quantity::Ratio, mach);
     w.Value("mass_flow", "Mass flow rate", Quantity::MassFlow, t.flow);
 }
-
-// Whether a charted calculation also runs the other model: not when it is that other run.
-enum class Compare { Yes, No };
 
 ToolResult Convergent(UnitSystem system, std::string_view separator, const NozzleFields &fields,
                       ChartWanted chart, SteamModel model, Compare compare)
@@ -267,12 +296,11 @@ ToolResult Convergent(UnitSystem system, std::string_view separator, const Nozzl
         Writer w(result, system, separator);
         WriteThroat(w, t, mach);
         if (charted) {
-            result.chart = Chart(system, path, t, in.down);
-            result.chart->model = ModelName(model);
-            if (compare == Compare::Yes)
-                result.chart->other = Comparison(model, [&](SteamModel other) {
-                    return Convergent(system, separator, fields, chart, other, Compare::No);
-                });
+            result.chart = Chart(system, in, path, t, nullptr);
+            Frame(*result.chart, steam, compare, {in.up, t.pressure, {}}, separator,
+                  [&](SteamModel other) {
+                      return Convergent(system, separator, fields, chart, other, Compare::No);
+                  });
         }
     });
 }
@@ -342,24 +370,14 @@ ToolResult ConvergentDivergent(UnitSystem system, std::string_view separator,
         w.Value("area_ratio", "Outlet area/Throat area", Quantity::Ratio, e.AreaRatio);
         w.Value("exit_diameter", "Exit diameter", Quantity::Diameter, e.ExitDiameter);
 
-        if (!charted)
-            return;
-        ChartData data = Chart(system, path, t, in.down);
-        auto state = [system](double s, double h) {
-            return ChartState{ToShown(Quantity::Entropy, system, s),
-                              ToShown(Quantity::Enthalpy, system, h)};
-        };
-        data.throat = state(exitPath.ThroatEntropy, exitPath.ThroatEnthalpy);
-        data.idealExit = state(exitPath.ThroatEntropy, exitPath.IdealEnthalpy);
-        data.actualExit = state(exitPath.ExitEntropy, exitPath.ExitEnthalpy);
-        data.efficiency = Checked::Store(in.efficiency / FractionPerPercent);
-        data.choked = true;
-        result.chart = data;
-        result.chart->model = ModelName(model);
-        if (compare == Compare::Yes)
-            result.chart->other = Comparison(model, [&](SteamModel other) {
-                return ConvergentDivergent(system, separator, fields, chart, other, Compare::No);
-            });
+        if (charted) {
+            result.chart = Chart(system, in, path, t, &exitPath);
+            Frame(*result.chart, steam, compare, {in.up, t.pressure, in.down}, separator,
+                  [&](SteamModel other) {
+                      return ConvergentDivergent(system, separator, fields, chart, other,
+                                                 Compare::No);
+                  });
+        }
     });
 }
 

@@ -30,5 +30,3 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
 // A state of water or steam from IAPWS-IF97, fixed by two known values.
 ToolResult SteamProperties(UnitSystem system, KnownPair pair, std::string_view separator,
                            std::string_view first, std::string_view second);
-
-SaturationLine ReadSaturationLine(const std::string &tablePath, UnitSystem system);

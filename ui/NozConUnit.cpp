@@ -274,14 +274,15 @@ void TNozConForm::ShowResult(const ToolResult &result)
                                       : QStringLiteral("UNCHOKED FLOW"));
     for (const ShownQuantity &q : result.shown)
         m_results.value(QString::fromLatin1(q.id))->setText(QString::fromStdString(q.text));
-    if (result.outcome == Outcome::Done)
+    if (result.outcome != Outcome::Done)
+        ForgetResults(); // what is on show is no longer the last result
+    else
         KeepForCopy(result);
     if (result.outcome == Outcome::Done && result.chart) {
         m_lastChart = *result.chart;
-        m_lastTable = result.tablePath;
         m_chartAction->setEnabled(true);
         if (m_chart && m_chart->isVisible()) // the open chart follows each calculation
-            m_chart->ShowData(*m_lastChart, ReadSaturationLine(m_lastTable, system()));
+            m_chart->ShowData(*m_lastChart);
     }
     if (result.outcome == Outcome::Error)
         ShowError(this, VisibleText(result.error));
@@ -314,6 +315,8 @@ void TNozConForm::ForgetResults()
     m_actions->Clear();
     m_lastChart.reset();
     m_chartAction->setEnabled(false);
+    if (m_chart)
+        m_chart->hide();
 }
 
 void TNozConForm::ShowChart()
@@ -322,7 +325,7 @@ void TNozConForm::ShowChart()
         return;
     if (!m_chart)
         m_chart = new TChartForm(toolName(), this);
-    m_chart->ShowData(*m_lastChart, ReadSaturationLine(m_lastTable, system()));
+    m_chart->ShowData(*m_lastChart);
     m_chart->show();
     m_chart->raise();
     m_chart->activateWindow();

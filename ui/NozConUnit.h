@@ -70,7 +70,8 @@ protected:
     void KeepForCopy(const ToolResult &result);
     virtual QString toolName() const;
     ResultActions *m_actions = nullptr;
-    // Results and chart go when a unit change clears the window.
+    // Results and chart go when a unit change clears the window or a calculation stops: Copy,
+    // Save and Show Chart wait for the next result, and an open chart window closes.
     void ForgetResults();
     // Tooltips on the inputs: the quantity, its unit in the chosen system and what is accepted.
     void DescribeInputs();
@@ -92,6 +93,5 @@ private:
     QAction *m_chartAction = nullptr;
     TChartForm *m_chart = nullptr;
     std::optional<ChartData> m_lastChart;
-    std::string m_lastTable;
     QHash<QString, QWidget *> m_controls;
 };

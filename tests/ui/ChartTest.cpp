@@ -1,3 +1,4 @@
+#include "ChartPalette.h"
 #include "ChartUnit.h"
 #include "MainUnit.h"
 #include "NozConUnit.h"
@@ -6,16 +7,27 @@
 #include "calc/Tools.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
+#include <QGraphicsSimpleTextItem>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
 
+#include <cmath>
 #include <memory>
 
 Q_DECLARE_METATYPE(NozzleFields)
@@ -50,6 +62,56 @@ void Calculate(TNozConForm *window, int units, const NozzleFields &f)
     ButtonOf(window, "CalcBtn")->click();
 }
 
+QValueAxis *Axis(QChartView *view, Qt::Orientation orientation)
+{
+    return static_cast<QValueAxis *>(view->chart()->axes(orientation).first());
+}
+
+// The colour a state's marker is seen in: its fill, or its ring when hollow.
+QColor MarkerColour(QXYSeries *series)
+{
+    return series->brush().style() == Qt::NoBrush ? series->pen().color() : series->brush().color();
+}
+
+QAction *ShowChartAction(TNozConForm *window)
+{
+    for (QAction *action : window->actions())
+        if (action->text() == QLatin1String("Show C&hart"))
+            return action;
+    return nullptr;
+}
+
+// A chart made by hand: the other model's states, and values beyond drawing.
+ChartData HandMade()
+{
+    ChartData c;
+    c.inlet = {6.5, 2800};
+    c.throat = {6.5, 2700};
+    c.idealExit = ChartState{6.5, 2300};
+    c.actualExit = ChartState{6.7, 2350};
+    c.efficiency = 90;
+    c.other
+        = ChartComparison{"IAPWS-IF97", {6.5, 2690}, ChartState{6.5, 2280}, ChartState{6.72, 2330}};
+    c.search = {{0.5, 4000, 1}, {0.6, 4100, 1}};
+    c.throatPressure = 0.55;
+    c.throatMassVelocity = 4150;
+    c.downPressure = 0.1;
+    c.saturation.vapour = {{6.0, 2790}, {7.0, 2700}};
+    return c;
+}
+
+// Every value an axis or a point of the chart holds is a number that can be drawn.
+void VerifyAllFinite(QChartView *view)
+{
+    for (QAbstractAxis *axis : view->chart()->axes()) {
+        auto *a = static_cast<QValueAxis *>(axis);
+        QVERIFY(std::isfinite(a->min()) && std::isfinite(a->max()) && a->min() < a->max());
+    }
+    for (QAbstractSeries *series : view->chart()->series())
+        for (const QPointF &p : static_cast<QXYSeries *>(series)->points())
+            QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
+}
+
 } // namespace
 
 class ChartTest : public QObject
@@ -58,11 +120,21 @@ class ChartTest : public QObject
 
     std::unique_ptr<ToolWindowsFixture> m_forms;
 
+    TChartForm *openChart(TNozConForm *window, int units, const NozzleFields &fields)
+    {
+        Calculate(window, units, fields);
+        window->ShowChart();
+        TChartForm *chart = window->Chart();
+        if (chart)
+            QCoreApplication::processEvents(); // lays the charts out, which places the names
+        return chart;
+    }
+
 private slots:
     void init() { m_forms = std::make_unique<ToolWindowsFixture>(); }
     void cleanup() { m_forms.reset(); }
 
-    void seriesAreTheCoreNumbers_data()
+    void calculations_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("units");
@@ -78,17 +150,21 @@ private slots:
         QTest::newRow("divergentSuperheatedSi")
             << "NozDivForm" << 1 << NozzleFields{"1", "1", "50", "10", "0.1", "90"};
         QTest::newRow("divergentImperial") << "NozDivForm" << 0 << imperial;
+        // The inlet far above the exit: the range comes from every state, not the last.
+        QTest::newRow("divergentHighSuperheatSi")
+            << "NozDivForm" << 1 << NozzleFields{"10", "1", "150", "10", "0.01", "90"};
+        QTest::newRow("divergentHighSuperheatImperial")
+            << "NozDivForm" << 0 << NozzleFields{"1436", "1", "270", "0.5", "-13", "90"};
     }
 
+    void seriesAreTheCoreNumbers_data() { calculations_data(); }
     void seriesAreTheCoreNumbers()
     {
         QFETCH(QString, form);
         QFETCH(int, units);
         QFETCH(NozzleFields, fields);
         TNozConForm *window = Window(form);
-        Calculate(window, units, fields);
-        window->ShowChart();
-        TChartForm *chart = window->Chart();
+        TChartForm *chart = openChart(window, units, fields);
         QVERIFY(chart && chart->isVisible());
         QVERIFY(!chart->accessibleName().isEmpty());
 
@@ -118,45 +194,206 @@ private slots:
                  QPointF(c.throat.entropy, c.throat.enthalpy));
         if (c.actualExit)
             QVERIFY(SeriesNamed(chart->Mollier(), "Exit, efficiency 90 %"));
-        // The dome: every row of the table, in the units of the window.
-        QCOMPARE(SeriesNamed(chart->Mollier(), "Saturated liquid")->count(), 375);
-        QCOMPARE(SeriesNamed(chart->Mollier(), "Saturated vapour")->count(), 375);
+        // The diagram's lines, as many as cross the plot.
+        QVERIFY(SeriesNamed(chart->Mollier(), "Saturation line"));
+        QCOMPARE(c.isobars.size(), std::size_t(2 + bool(c.actualExit))); // inlet, throat, exit
+        QCOMPARE(c.drynessLines.size(), std::size_t(3));
         const QString unit = units ? QStringLiteral("(kJ/kg)") : QStringLiteral("(Btu/lb)");
-        QVERIFY(static_cast<QValueAxis *>(chart->Mollier()->chart()->axes(Qt::Vertical).first())
-                    ->titleText()
-                    .contains(unit));
-        // The table lists the same points.
+        QVERIFY(Axis(chart->Mollier(), Qt::Vertical)->titleText().contains(unit));
+        // The table lists the same points, the other model's throat and exits among them.
+        auto states = [](const auto &s) { return 1 + (s.actualExit ? 2 : 0); };
         QCOMPARE(chart->Points()->model()->rowCount(),
-                 int(c.search.size()) + 2 + (c.actualExit ? 2 : 0));
+                 int(c.search.size()) + 1 + states(c) + (c.other ? states(*c.other) : 0));
+        QVERIFY(chart->Note().isEmpty());
     }
 
-    // A short or damaged table: a chart of what is there, no crash.
-    void saturationLineOfWhatIsThere()
+    // Every state inside the plot with a margin; every line cut at the plot's edges (so that an
+    // SVG, whose writer ignores clipping, shows nothing beyond them); the pressure axis never
+    // below zero absolute.
+    void rangeHoldsEveryPoint_data() { calculations_data(); }
+    void rangeHoldsEveryPoint()
     {
-        const std::string real = ReadRealTable();
-        std::string damaged = real;
-        const double nan = NAN;
-        std::memcpy(damaged.data() + 200 * 56 + 2 * 8, &nan, sizeof nan); // row 200 liquid h
-        QTemporaryDir dir;
-        for (const auto &[bytes, liquid] : {std::pair{real.substr(0, 5600), 100},
-                                            std::pair{damaged, 374}, std::pair{std::string(), 0}}) {
-            const QString path = dir.filePath(QStringLiteral("table.bin"));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes.data(), qint64(bytes.size()));
-            file.close();
-            const SaturationLine line = ReadSaturationLine(path.toStdString(), UnitSystem::SI);
-            QCOMPARE(int(line.liquid.size()), liquid);
-            TChartForm chart(QStringLiteral("Convergent nozzle"), nullptr);
-            chart.ShowData(ChartData{}, line);
-            QCOMPARE(SeriesNamed(chart.Mollier(), "Saturated liquid")->count(), liquid);
+        QFETCH(QString, form);
+        QFETCH(int, units);
+        QFETCH(NozzleFields, fields);
+        TChartForm *chart = openChart(Window(form), units, fields);
+        QVERIFY(chart);
+        for (QChartView *view : {chart->Mollier(), chart->MassVelocity()}) {
+            const QValueAxis *x = Axis(view, Qt::Horizontal);
+            const QValueAxis *y = Axis(view, Qt::Vertical);
+            const QRectF range(x->min(), y->min(), x->max() - x->min(), y->max() - y->min());
+            const QRectF inner = range.adjusted(0.03 * range.width(), 0.03 * range.height(),
+                                                -0.03 * range.width(), -0.03 * range.height());
+            for (QAbstractSeries *series : view->chart()->series()) {
+                const bool state
+                    = view == chart->Mollier() && qobject_cast<QScatterSeries *>(series);
+                for (const QPointF &p : static_cast<QXYSeries *>(series)->points()) {
+                    QVERIFY2(range.contains(p), qPrintable(series->name()));
+                    if (state)
+                        QVERIFY2(inner.contains(p), qPrintable(series->name()));
+                }
+            }
         }
+        const double zero
+            = ToShown(Quantity::Pressure, units ? UnitSystem::SI : UnitSystem::Imperial, 0);
+        QVERIFY(Axis(chart->MassVelocity(), Qt::Horizontal)->min() >= zero - 1e-9);
+        QCOMPARE(Axis(chart->MassVelocity(), Qt::Vertical)->min(), 0.0);
+    }
+
+    // Each name beside a point stays inside the plot (off the title and the legend) and covers no
+    // line, no marker and no other name.
+    void namesCoverNothing_data() { calculations_data(); }
+    void namesCoverNothing()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, units);
+        QFETCH(NozzleFields, fields);
+        TChartForm *chart = openChart(Window(form), units, fields);
+        QVERIFY(chart);
+        QChart *mollier = chart->Mollier()->chart();
+        QList<QRectF> names;
+        for (QGraphicsItem *item : mollier->childItems())
+            if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
+                text && text->isVisible())
+                names.append(text->mapRectToParent(text->boundingRect()));
+        QVERIFY(names.size() >= 2); // the inlet and the throat at least find a place
+        QPainterPathStroker stroker;
+        stroker.setWidth(2);
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            QVERIFY(mollier->plotArea().contains(names[k]));
+            for (qsizetype j = 0; j < k; ++j)
+                QVERIFY(!names[k].intersects(names[j]));
+            for (QAbstractSeries *series : mollier->series()) {
+                const QList<QPointF> points = static_cast<QXYSeries *>(series)->points();
+                QPainterPath path;
+                for (const QPointF &p : points) {
+                    const QPointF at = mollier->mapToPosition(p, series);
+                    if (qobject_cast<QScatterSeries *>(series))
+                        path.addEllipse(at, 6, 6);
+                    else if (path.elementCount() == 0)
+                        path.moveTo(at);
+                    else
+                        path.lineTo(at);
+                }
+                const QPainterPath covered
+                    = qobject_cast<QScatterSeries *>(series) ? path : stroker.createStroke(path);
+                QVERIFY2(!covered.intersects(names[k]), qPrintable(series->name()));
+            }
+        }
+    }
+
+    // One colour per state in every chart of both windows, from the palette; the other model's
+    // states hollow in the same colours, named in the legend.
+    void coloursAreFixedPerState()
+    {
+        QList<QColor> inlets, throats;
+        for (TNozConForm *window :
+             {static_cast<TNozConForm *>(NozConForm), static_cast<TNozConForm *>(NozDivForm)}) {
+            TChartForm *chart
+                = openChart(window, 1, NozzleFields{"1", "1", "0", "10", "0.1", "90"});
+            QVERIFY(chart);
+            inlets << MarkerColour(SeriesNamed(chart->Mollier(), "Inlet"));
+            throats << MarkerColour(SeriesNamed(chart->Mollier(), "Throat"))
+                    << MarkerColour(SeriesNamed(chart->MassVelocity(), "Throat"));
+        }
+        for (const QColor &c : inlets)
+            QCOMPARE(c, ColourOf(Ink::Inlet));
+        for (const QColor &c : throats)
+            QCOMPARE(c, ColourOf(Ink::Throat));
+        QVERIFY(ColourOf(Ink::Throat) != ColourOf(Ink::SaturationLine));
+
+        TChartForm chart(QStringLiteral("Convergent-divergent nozzle"), nullptr);
+        chart.ShowData(HandMade());
+        const struct
+        {
+            const char *name;
+            Ink ink;
+        } states[] = {{"Throat", Ink::Throat},
+                      {"Exit, isentropic", Ink::IdealExit},
+                      {"Exit, efficiency 90 %", Ink::ActualExit}};
+        for (const auto &s : states) {
+            QXYSeries *own = SeriesNamed(chart.Mollier(), QString::fromLatin1(s.name));
+            QXYSeries *other
+                = SeriesNamed(chart.Mollier(), QString::fromLatin1(s.name) + ", IAPWS-IF97");
+            QVERIFY2(own && other, s.name);
+            QCOMPARE(MarkerColour(own), ColourOf(s.ink));
+            QCOMPARE(MarkerColour(other), ColourOf(s.ink));
+            QCOMPARE(other->brush().style(), Qt::NoBrush);
+            QVERIFY(chart.Mollier()->chart()->legend()->markers(other).first()->isVisible());
+        }
+    }
+
+    // Values beyond drawing are left out and named; no axis, point or cell holds NaN or INF.
+    void undrawableValuesAreLeftOut()
+    {
+        ChartData c = HandMade();
+        c.inlet.enthalpy = 1e300;
+        c.other->actualExit->entropy = INFINITY;
+        c.search.push_back({NAN, 4000, 1});
+        TChartForm chart(QStringLiteral("Convergent-divergent nozzle"), nullptr);
+        chart.ShowData(c);
+        VerifyAllFinite(chart.Mollier());
+        VerifyAllFinite(chart.MassVelocity());
+        QVERIFY(!SeriesNamed(chart.Mollier(), "Inlet"));
+        QVERIFY(chart.Note().contains("Inlet"));
+        QVERIFY(chart.Note().contains("Exit, efficiency 90 %, IAPWS-IF97"));
+        QVERIFY(chart.Note().contains("1 points of the throat search"));
+        const QAbstractItemModel *table = chart.Points()->model();
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int col = 0; col < table->columnCount(); ++col) {
+                const QString cell = table->index(row, col).data().toString().toLower();
+                QVERIFY2(!cell.contains("nan") && !cell.contains("inf"), qPrintable(cell));
+            }
+        // As typed into the window: a superheat too large for any steam.
+        Calculate(NozDivForm, 1, NozzleFields{"1", "1", "1e300", "10", "0.1", "90"});
+        if (TChartForm *real = (NozDivForm->ShowChart(), NozDivForm->Chart())) {
+            VerifyAllFinite(real->Mollier());
+            VerifyAllFinite(real->MassVelocity());
+        }
+    }
+
+    // The chart draws the table the calculation loaded: a damaged file copied in afterwards
+    // changes nothing.
+    void saturationLineIsTheLoadedTable()
+    {
+        Calculate(NozConForm, 1, NozzleFields{"1", "1", "0", "10", "0.1", ""});
+        std::string damaged = ReadRealTable();
+        const double inf = INFINITY;
+        for (int row = 0; row < TableRows; ++row)
+            std::memcpy(damaged.data() + row * sizeof(TableRow) + ColLiqEnh * sizeof(double), &inf,
+                        sizeof inf);
+        m_forms->dir.WriteBytes(damaged);
+        NozConForm->ShowChart();
+        VerifyAllFinite(NozConForm->Chart()->Mollier());
+        // Each point of the line is a row of the real table, or where the plot's edge cuts it.
+        QSet<QPair<double, double>> rows;
+        for (const TableRow &row : ReadRealTableRows()) {
+            rows.insert({row[ColLiqEnt], row[ColLiqEnh]});
+            rows.insert({row[ColVapEnt], row[ColVapEnh]});
+        }
+        const QValueAxis *x = Axis(NozConForm->Chart()->Mollier(), Qt::Horizontal);
+        const QValueAxis *y = Axis(NozConForm->Chart()->Mollier(), Qt::Vertical);
+        auto onEdge = [](double v, const QValueAxis *axis) {
+            const double hair = 1e-6 * (axis->max() - axis->min());
+            return std::abs(v - axis->min()) < hair || std::abs(v - axis->max()) < hair;
+        };
+        int fromRows = 0;
+        for (QAbstractSeries *series : NozConForm->Chart()->Mollier()->chart()->series()) {
+            if (series->name() != QLatin1String("Saturation line"))
+                continue;
+            for (const QPointF &p : static_cast<QXYSeries *>(series)->points()) {
+                if (rows.contains({p.x(), p.y()}))
+                    ++fromRows;
+                else
+                    QVERIFY(onEdge(p.x(), x) || onEdge(p.y(), y));
+            }
+        }
+        QVERIFY(fromRows > 5);
     }
 
     void savedImagesAreNotEmpty()
     {
-        Calculate(NozConForm, 1, NozzleFields{"1", "1", "0", "10", "0.1", ""});
-        NozConForm->ShowChart();
+        openChart(NozConForm, 1, NozzleFields{"1", "1", "0", "10", "0.1", ""});
         QTemporaryDir dir;
         for (const char *name : {"chart.png", "chart.svg"}) {
             const QString path = dir.filePath(QString::fromLatin1(name));
@@ -165,21 +402,126 @@ private slots:
         }
     }
 
+    // Drawn into a canvas three times its size, the saved SVG paints nothing outside its box.
+    void savedSvgIsClipped()
+    {
+        TChartForm *chart
+            = openChart(NozDivForm, 1, NozzleFields{"10", "1", "150", "10", "0.01", "90"});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chart.svg"));
+        QVERIFY(chart->SaveImage(path));
+        QSvgRenderer svg(path);
+        QVERIFY(svg.isValid());
+        const QSize size = chart->Mollier()->size();
+        QImage canvas(size * 3, QImage::Format_ARGB32);
+        canvas.fill(Qt::transparent);
+        {
+            QPainter painter(&canvas);
+            svg.render(&painter, QRectF(QPointF(size.width(), size.height()), size));
+        }
+        const QRect box(QPoint(size.width(), size.height()), size);
+        int outside = 0;
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x)
+                if (!box.adjusted(-1, -1, 1, 1).contains(x, y) && qAlpha(canvas.pixel(x, y)) != 0)
+                    ++outside;
+        QCOMPARE(outside, 0);
+    }
+
+    void escapeAndCloseCloseIt()
+    {
+        for (const bool escape : {true, false}) {
+            TChartForm *chart
+                = openChart(NozConForm, 1, NozzleFields{"1", "1", "0", "10", "0.1", ""});
+            QVERIFY(chart->isVisible());
+            QApplication::setActiveWindow(chart);
+            QVERIFY(QTest::qWaitForWindowActive(chart));
+            if (escape)
+                QTest::keyClick(chart->Points(), Qt::Key_Escape);
+            else
+                chart->CloseButton()->click();
+            QVERIFY(!chart->isVisible());
+        }
+    }
+
+    // From the points' table, Tab reaches both buttons and comes round again.
+    void tabLeavesThePointsTable()
+    {
+        TChartForm *chart = openChart(NozConForm, 1, NozzleFields{"1", "1", "0", "10", "0.1", ""});
+        QApplication::setActiveWindow(chart);
+        QVERIFY(QTest::qWaitForWindowActive(chart));
+        chart->Tabs()->setCurrentWidget(chart->Points());
+        chart->Points()->setFocus();
+        QVERIFY(chart->Points()->hasFocus());
+        chart->SaveButton()->setEnabled(true);
+        QSet<QWidget *> reached;
+        for (int k = 0; k < 10; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.insert(QApplication::focusWidget());
+        }
+        QVERIFY(reached.contains(chart->CloseButton()));
+        QVERIFY(reached.contains(chart->Points()));
+        QVERIFY(reached.size() > 2);
+    }
+
+    // A unit change or a calculation that stops clears the chart: the open window goes, and
+    // Copy, Save and Show Chart wait for the next result.
+    void stoppedCalculationForgetsTheChart_data()
+    {
+        QTest::addColumn<NozzleFields>("fields");
+        QTest::addColumn<bool>("unitChange");
+        QTest::newRow("unitChange") << NozzleFields{} << true;
+        QTest::newRow("downstreamAboveUpstream")
+            << NozzleFields{"1", "1", "0", "10", "2", ""} << false;
+        QTest::newRow("notANumber") << NozzleFields{"1", "1", "0", "ten", "0.1", ""} << false;
+    }
+    void stoppedCalculationForgetsTheChart()
+    {
+        QFETCH(NozzleFields, fields);
+        QFETCH(bool, unitChange);
+        TChartForm *chart = openChart(NozConForm, 1, NozzleFields{"1", "1", "0", "10", "0.1", ""});
+        QVERIFY(chart->isVisible());
+        QVERIFY(ShowChartAction(NozConForm)->isEnabled());
+        if (unitChange)
+            Choose(NozConForm, "RadioGroup1", 0);
+        else
+            Calculate(NozConForm, 1, fields);
+        QVERIFY(!chart->isVisible());
+        QVERIFY(!ShowChartAction(NozConForm)->isEnabled());
+        QVERIFY(!ActionsOf(NozConForm)->copyAction()->isEnabled());
+        QVERIFY(!ActionsOf(NozConForm)->saveAction()->isEnabled());
+    }
+
     void chartFollowsEachCalculation()
     {
-        Calculate(NozConForm, 1, NozzleFields{"1", "1", "0", "10", "0.1", ""});
-        NozConForm->ShowChart();
+        openChart(NozConForm, 1, NozzleFields{"1", "1", "0", "10", "0.1", ""});
         const QPointF first
             = SeriesNamed(NozConForm->Chart()->Mollier(), "Inlet")->points().first();
         Calculate(NozConForm, 1, NozzleFields{"5", "1", "0", "10", "0.1", ""});
         QVERIFY(SeriesNamed(NozConForm->Chart()->Mollier(), "Inlet")->points().first() != first);
-        // A unit change clears the results: no chart to open until the next calculation.
-        Choose(NozConForm, "RadioGroup1", 0);
-        bool enabled = true;
-        for (QAction *action : NozConForm->actions())
-            if (action->text() == QLatin1String("Show C&hart"))
-                enabled = action->isEnabled();
-        QVERIFY(!enabled);
+    }
+
+    // Run on a 1280 x 1024 screen at scale 2 too (see CMakeLists): whole, frame included, with
+    // both buttons on it.
+    void windowFitsTheScreen()
+    {
+        for (TNozConForm *window :
+             {static_cast<TNozConForm *>(NozConForm), static_cast<TNozConForm *>(NozDivForm)}) {
+            TChartForm *chart
+                = openChart(window, 1, NozzleFields{"1", "1", "0", "10", "0.1", "90"});
+            QVERIFY(chart);
+            const QRect area = chart->screen()->availableGeometry();
+            QVERIFY2(area.contains(chart->frameGeometry()),
+                     qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                    .arg(chart->frameGeometry().width())
+                                    .arg(chart->frameGeometry().height())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+            for (QWidget *button : {static_cast<QWidget *>(chart->SaveButton()),
+                                    static_cast<QWidget *>(chart->CloseButton())})
+                QVERIFY(chart->rect().contains(
+                    QRect(button->mapTo(chart, QPoint(0, 0)), button->size())));
+        }
     }
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+// The lines of a nozzle chart's enthalpy-entropy diagram, Qt-free and in the units of the
+// calculation: the saturation line of the steam model in use, and from IAPWS-IF97 the isobars of
+// the expansion and lines of constant dryness. A point that cannot be computed is left out.
+
+#include "ChartData.h"
+#include "SteamModel.h"
+#include "steam/StmData.h"
+
+#include <string_view>
+
+// Every row of the table a calculation loaded.
+SaturationLine TableSaturationLine(const double (&rows)[TableRows][TableCols], UnitSystem system);
+// From the triple point to the critical point.
+SaturationLine If97SaturationLine(UnitSystem system);
+// The model's own: the rows of store for the table model (none without a store), IF97's else.
+SaturationLine SaturationLineOf(SteamModel model, const TStmData *store, UnitSystem system);
+
+// The pressures whose isobars the diagram draws, MPa absolute; none for an exit the nozzle lacks.
+struct ChartPressures
+{
+    double inlet = 0, throat = 0;
+    std::optional<double> exit;
+};
+
+// Fills the diagram's lines of a chart whose states (the other model's too) are in place: the
+// model's saturation line, and the isobars and dryness lines across its MollierBox.
+void AddChartLines(ChartData &chart, SteamModel model, const TStmData *store,
+                   const ChartPressures &pressures, std::string_view separator);
