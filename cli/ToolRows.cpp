@@ -30,6 +30,17 @@ NozzleFields Fields(const CaseInputs &in)
             .efficiency = in.Text("efficiency")};
 }
 
+PipeFields PipeFieldsOf(const CaseInputs &in)
+{
+    return {.upPressure = in.Text("up-pressure"),
+            .superheat = in.Text("superheat"),
+            .diameter = in.Text("diameter"),
+            .length = in.Text("length"),
+            .roughness = in.Text("roughness"),
+            .downPressure = in.Text("down-pressure"),
+            .massFlow = in.Text("mass-flow")};
+}
+
 std::vector<std::array<const char *, 2>> StatePairs()
 {
     std::vector<std::array<const char *, 2>> pairs;
@@ -90,7 +101,35 @@ const std::vector<ToolRow> Rows = {
                  "viscosity"},
      .pairs = StatePairs(),
      .readsTable = false},
+    {.name = "pipe",
+     .inputs = {"up-pressure", "superheat", "diameter", "length", "roughness", "down-pressure",
+                "mass-flow"},
+     .given = Given::AllAndOneOf,
+     .calculate =
+         [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
+             return PipeFlow(system, in.Has("mass-flow") ? PipeAsk::DownPressure : PipeAsk::MassFlow,
+                             separator, PipeFieldsOf(in), ChartWanted::No);
+         },
+     .results = {"temperature", "mass_flow", "mass_velocity", "inlet_volume", "inlet_velocity",
+                 "inlet_mach", "outlet_pressure", "outlet_volume", "outlet_velocity", "outlet_mach",
+                 "pressure_drop", "reynolds", "friction_factor", "choke_pressure", "max_mass_flow"},
+     .readsTable = false,
+     .choices = {"down-pressure", "mass-flow"}},
 };
+
+bool IsChoice(const ToolRow &row, const char *name)
+{
+    return std::any_of(row.choices.begin(), row.choices.end(),
+                       [name](const char *choice) { return std::string_view(choice) == name; });
+}
+
+std::string Choices(const ToolRow &row, const char *joint, const char *value = "")
+{
+    std::string text;
+    for (const char *name : row.choices)
+        text += (text.empty() ? "--" : joint + std::string("--")) + name + value;
+    return text;
+}
 
 std::string PairsText(const ToolRow &row, const char *joint, const char *value)
 {
@@ -112,7 +151,8 @@ std::string Options(const ToolRow &row, const char *joint, const char *value = "
 {
     std::string text;
     for (const char *name : row.inputs)
-        text += (text.empty() ? "--" : joint + std::string("--")) + name + value;
+        if (!IsChoice(row, name))
+            text += (text.empty() ? "--" : joint + std::string("--")) + name + value;
     return text;
 }
 
@@ -177,6 +217,15 @@ std::string InputProblem(const CaseInputs &in)
         if (count == 2)
             return "give one of the pairs " + PairsText(row, ", ", "");
         return "give two of " + Options(row, ", ");
+    case Given::AllAndOneOf: {
+        std::ptrdiff_t chosen = 0;
+        for (std::size_t i = 0; i < row.inputs.size(); ++i)
+            if (IsChoice(row, row.inputs[i]))
+                chosen += in.given[i];
+            else if (!in.given[i])
+                return "missing --" + std::string(row.inputs[i]);
+        return chosen == 1 ? std::string() : "give one of " + Choices(row, ", ");
+    }
     }
     return {};
 }
@@ -192,6 +241,8 @@ std::string InputsUsage(const ToolRow &row)
         if (!row.pairs.empty())
             return "(" + PairsText(row, " | ", " X") + ")";
         return "(two of " + Options(row, ", ", " X") + ")";
+    case Given::AllAndOneOf:
+        return Options(row, " ", " X") + " (" + Choices(row, " | ", " X") + ")";
     }
     return {};
 }

@@ -18,6 +18,7 @@ enum class Given {
     All,   // every one
     OneOf, // exactly one (the steam table: a temperature or a pressure)
     Pair,  // exactly two (a state fixed by two properties)
+    AllAndOneOf, // every one but the choices, and exactly one choice (the pipe: what is asked)
 };
 
 // A case's input texts in the order of its tool's inputs; given[i] false: not given.
@@ -42,6 +43,7 @@ struct ToolRow
     // For Given::Pair, the pairs that fix a case; empty: any two.
     std::vector<std::array<const char *, 2>> pairs = {};
     bool readsTable = true; // false: the tool computes its steam and needs no table file
+    std::vector<const char *> choices = {}; // for Given::AllAndOneOf, the last inputs
 };
 
 const std::vector<ToolRow> &ToolRows();
