@@ -25,6 +25,23 @@ double IdealChokeRatio(double fLD)
     return (low + high) / 2;
 }
 
+// The ideal gas's subsonic outlet: r = p2/p1 with 1 - r^2 = c (f L/D - 2 ln r), c = G^2 v1/p1;
+// the right side's match lies between its choke, r = sqrt(c), and 1. None when G chokes it.
+double IdealOutletRatio(double c, double fLD)
+{
+    auto excess = [&](double r) {
+        return 1 - r * r - c * (fLD - 2 * std::log(r));
+    };
+    double low = std::sqrt(c), high = 1;
+    if (!(low < 1) || excess(low) <= 0)
+        return 0;
+    for (int i = 0; i < 60; ++i) {
+        const double r = (low + high) / 2;
+        (excess(r) > 0 ? low : high) = r;
+    }
+    return (low + high) / 2;
+}
+
 } // namespace
 
 Flow::Flow(const Isotherm &steam, const Bore &bore)
@@ -100,7 +117,8 @@ double Flow::OutletPressure(double massVelocity) const
     const double friction = FrictionAt(massVelocity).factor * m_bore.length / (2 * m_bore.diameter);
     const double v1 = m_steam.Inlet().volume;
     double low = m_choke.pressure, high = p1;
-    double p = p1;
+    const double ideal = IdealOutletRatio(g2 * v1 / p1, 2 * friction) * p1;
+    double p = ideal > low && ideal < high ? ideal : p1;
     for (int i = 0; i < MostIterations; ++i) {
         const Vapour at = p >= p1 ? m_steam.Inlet() : m_steam.At(p);
         const double h = m_steam.Integral(p) - g2 * (friction + std::log(at.volume / v1));
@@ -146,7 +164,8 @@ Choke Flow::FindChoke() const
     double guess = ratio * p1;
     double fGuess = residual(guess);
     double other = guess, fOther = fGuess;
-    double step = 1e-3 * std::min(guess, p1 - guess);
+    // Steam departs from the ideal gas by a few per cent where pipes are used.
+    double step = 0.02 * std::min(guess, p1 - guess);
     for (int i = 0; i < MostIterations && (fOther > 0) == (fGuess > 0) && fGuess != 0; ++i) {
         // Positive: p* lies above; step towards p1, never onto it.
         other = fGuess > 0 ? std::min(other + step, other + (p1 - other) / 2)
