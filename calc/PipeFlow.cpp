@@ -8,7 +8,9 @@
 #include "units/NumberText.h"
 #include "units/Units.h"
 
+#include <iterator>
 #include <numbers>
+#include <optional>
 #include <string>
 
 using namespace ToolSupport;
@@ -84,16 +86,16 @@ ToolResult PipeFlow(UnitSystem system, PipeAsk ask, std::string_view separator,
         auto read = [&](const std::string &text, Quantity quantity) {
             return Read(text, separator, quantity, system);
         };
+        // In the order of the fields; the other way to ask's field is not read.
         Inputs in;
-        in.up = read(fields.upPressure, Quantity::Pressure);
-        in.superheat = read(fields.superheat, Quantity::Superheat);
-        in.diameter = read(fields.diameter, Quantity::Diameter);
-        in.length = read(fields.length, Quantity::Length);
-        in.roughness = read(fields.roughness, Quantity::Diameter);
-        if (ask == PipeAsk::MassFlow)
-            in.down = read(fields.downPressure, Quantity::Pressure);
-        else
-            in.massFlow = read(fields.massFlow, Quantity::MassFlow);
+        double *const into[] = {&in.up,        &in.superheat, &in.diameter, &in.length,
+                                &in.roughness, &in.down,      &in.massFlow};
+        static_assert(std::size(into) == PipeInputs.size());
+        const PipeInput &notGiven = GivenInput(ask == PipeAsk::MassFlow ? PipeAsk::DownPressure
+                                                                        : PipeAsk::MassFlow);
+        for (std::size_t i = 0; i < PipeInputs.size(); ++i)
+            if (&PipeInputs[i] != &notGiven)
+                *into[i] = read(fields.*PipeInputs[i].field, PipeInputs[i].quantity);
         if (const char *refusal = Refusal(ask, in))
             return Stop(result, refusal, "Message");
 
@@ -137,36 +139,37 @@ ToolResult PipeFlow(UnitSystem system, PipeAsk ask, std::string_view separator,
         const double G = found.massVelocity;
         const Pipe::Vapour &inlet = steam.Inlet();
         const Pipe::Vapour outlet = found.outlet >= p1 ? inlet : steam.At(found.outlet);
-        auto value = [&](const char *id, const char *caption, Quantity quantity, double si) {
-            result.shown.push_back(Shown(id, caption, quantity, system, UnitForm::Bracketed, si,
-                                         PipeDigits, separator));
-        };
         auto velocity = [G](const Pipe::Vapour &at) {
             return Checked::Store(static_cast<long double>(G) * at.volume);
         };
-        value("temperature", "Steam temperature", Quantity::Temperature, T - ZeroCelsius);
-        value("mass_flow", "Mass flow rate", Quantity::MassFlow, Checked::Store(area * G));
-        value("mass_velocity", "Mass velocity", Quantity::MassVelocity, G);
-        value("inlet_volume", "Inlet specific volume", Quantity::SpecificVolume, inlet.volume);
-        value("inlet_velocity", "Inlet velocity", Quantity::Velocity, velocity(inlet));
-        value("inlet_mach", "Inlet Mach number", Quantity::Ratio, velocity(inlet) / inlet.sound);
-        value("outlet_pressure", "Outlet pressure", Quantity::Pressure,
-              found.outlet / PascalsPerMPa);
-        value("outlet_volume", "Outlet specific volume", Quantity::SpecificVolume, outlet.volume);
-        value("outlet_velocity", "Outlet velocity", Quantity::Velocity, velocity(outlet));
-        value("outlet_mach", "Outlet Mach number", Quantity::Ratio,
-              velocity(outlet) / outlet.sound);
-        value("pressure_drop", "Pressure drop", Quantity::PressureDrop,
-              (p1 - found.outlet) / PascalsPerMPa);
-        value("reynolds", "Reynolds number", Quantity::Ratio, flow.Reynolds(G));
-        if (G > 0)
-            value("friction_factor", "Friction factor", Quantity::Ratio,
-                  flow.FrictionAt(G).factor);
-        else // no flow, no friction: the window shows a dash, files leave it out
-            result.shown.push_back(
-                {"friction_factor", "Friction factor", Quantity::Ratio, "", "-", std::nullopt, false});
-        value("choke_pressure", "Choke pressure", Quantity::Pressure, choke.pressure / PascalsPerMPa);
-        value("max_mass_flow", "Maximum mass flow", Quantity::MassFlow, maxFlow);
+        // In the order of PipeResults; no flow has no friction factor.
+        const std::optional<double> values[] = {
+            T - ZeroCelsius,
+            Checked::Store(area * G),
+            G,
+            inlet.volume,
+            velocity(inlet),
+            velocity(inlet) / inlet.sound,
+            found.outlet / PascalsPerMPa,
+            outlet.volume,
+            velocity(outlet),
+            velocity(outlet) / outlet.sound,
+            (p1 - found.outlet) / PascalsPerMPa,
+            flow.Reynolds(G),
+            G > 0 ? std::optional(flow.FrictionAt(G).factor) : std::nullopt,
+            choke.pressure / PascalsPerMPa,
+            maxFlow,
+        };
+        static_assert(std::size(values) == PipeResults.size());
+        for (std::size_t i = 0; i < PipeResults.size(); ++i) {
+            const PipeResult &r = PipeResults[i];
+            if (values[i])
+                result.shown.push_back(Shown(r.id, r.caption, r.quantity, system,
+                                             UnitForm::Bracketed, *values[i], PipeDigits,
+                                             separator));
+            else // the window shows a dash, files leave it out
+                result.shown.push_back({r.id, r.caption, r.quantity, "", "-", std::nullopt, false});
+        }
         if (chart == ChartWanted::Yes && G > 0)
             result.pipeChart = Chart(system, flow, found);
     });

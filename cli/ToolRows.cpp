@@ -32,13 +32,26 @@ NozzleFields Fields(const CaseInputs &in)
 
 PipeFields PipeFieldsOf(const CaseInputs &in)
 {
-    return {.upPressure = in.Text("up-pressure"),
-            .superheat = in.Text("superheat"),
-            .diameter = in.Text("diameter"),
-            .length = in.Text("length"),
-            .roughness = in.Text("roughness"),
-            .downPressure = in.Text("down-pressure"),
-            .massFlow = in.Text("mass-flow")};
+    PipeFields fields;
+    for (const PipeInput &input : PipeInputs)
+        fields.*input.field = in.Text(input.option);
+    return fields;
+}
+
+std::vector<const char *> PipeOptions()
+{
+    std::vector<const char *> names;
+    for (const PipeInput &input : PipeInputs)
+        names.push_back(input.option);
+    return names;
+}
+
+std::vector<const char *> PipeIds()
+{
+    std::vector<const char *> ids;
+    for (const PipeResult &r : PipeResults)
+        ids.push_back(r.id);
+    return ids;
 }
 
 std::vector<std::array<const char *, 2>> StatePairs()
@@ -102,19 +115,18 @@ const std::vector<ToolRow> Rows = {
      .pairs = StatePairs(),
      .readsTable = false},
     {.name = "pipe",
-     .inputs = {"up-pressure", "superheat", "diameter", "length", "roughness", "down-pressure",
-                "mass-flow"},
+     .inputs = PipeOptions(),
      .given = Given::AllAndOneOf,
      .calculate =
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
-             return PipeFlow(system, in.Has("mass-flow") ? PipeAsk::DownPressure : PipeAsk::MassFlow,
-                             separator, PipeFieldsOf(in), ChartWanted::No);
+             const PipeAsk ask = in.Has(GivenInput(PipeAsk::DownPressure).option)
+                                     ? PipeAsk::DownPressure
+                                     : PipeAsk::MassFlow;
+             return PipeFlow(system, ask, separator, PipeFieldsOf(in), ChartWanted::No);
          },
-     .results = {"temperature", "mass_flow", "mass_velocity", "inlet_volume", "inlet_velocity",
-                 "inlet_mach", "outlet_pressure", "outlet_volume", "outlet_velocity", "outlet_mach",
-                 "pressure_drop", "reynolds", "friction_factor", "choke_pressure", "max_mass_flow"},
+     .results = PipeIds(),
      .readsTable = false,
-     .choices = {"down-pressure", "mass-flow"}},
+     .choices = {GivenInput(PipeAsk::MassFlow).option, GivenInput(PipeAsk::DownPressure).option}},
 };
 
 bool IsChoice(const ToolRow &row, const char *name)
