@@ -34,7 +34,7 @@ struct PipeInput
 };
 
 // The last two are the ways to ask: one of them is given.
-inline const std::array<PipeInput, 7> PipeInputs = {{
+inline constexpr std::array<PipeInput, 7> PipeInputs = {{
     {"up-pressure", "Upstream pressure", Quantity::Pressure, &PipeFields::upPressure},
     {"superheat", "Superheat", Quantity::Superheat, &PipeFields::superheat},
     {"diameter", "Pipe bore", Quantity::Diameter, &PipeFields::diameter},
@@ -44,8 +44,10 @@ inline const std::array<PipeInput, 7> PipeInputs = {{
     {"mass-flow", "Mass flow", Quantity::MassFlow, &PipeFields::massFlow},
 }};
 
+inline constexpr std::size_t RoughnessInput = 4;
+
 // The given value of each way to ask.
-inline const PipeInput &GivenInput(PipeAsk ask)
+inline constexpr const PipeInput &GivenInput(PipeAsk ask)
 {
     return PipeInputs[ask == PipeAsk::MassFlow ? 5 : 6];
 }

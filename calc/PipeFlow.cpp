@@ -63,8 +63,8 @@ PipeChartData Chart(UnitSystem system, const Pipe::Flow &flow, const Found &foun
         return ToShown(q, system, si);
     };
     PipeChartData c;
-    for (const Pipe::ProfilePoint &p : Pipe::Profile(flow, found.massVelocity, found.outlet,
-                                                     ChartPoints))
+    for (const Pipe::ProfilePoint &p :
+         Pipe::Profile(flow, found.massVelocity, found.outlet, ChartPoints))
         c.points.push_back({shown(Quantity::Length, p.distance),
                             shown(Quantity::Pressure, p.pressure / PascalsPerMPa),
                             shown(Quantity::Velocity, p.velocity), p.mach});
@@ -91,8 +91,8 @@ ToolResult PipeFlow(UnitSystem system, PipeAsk ask, std::string_view separator,
         double *const into[] = {&in.up,        &in.superheat, &in.diameter, &in.length,
                                 &in.roughness, &in.down,      &in.massFlow};
         static_assert(std::size(into) == PipeInputs.size());
-        const PipeInput &notGiven = GivenInput(ask == PipeAsk::MassFlow ? PipeAsk::DownPressure
-                                                                        : PipeAsk::MassFlow);
+        const PipeInput &notGiven
+            = GivenInput(ask == PipeAsk::MassFlow ? PipeAsk::DownPressure : PipeAsk::MassFlow);
         for (std::size_t i = 0; i < PipeInputs.size(); ++i)
             if (&PipeInputs[i] != &notGiven)
                 *into[i] = read(fields.*PipeInputs[i].field, PipeInputs[i].quantity);
@@ -121,10 +121,10 @@ ToolResult PipeFlow(UnitSystem system, PipeAsk ask, std::string_view separator,
             found.massVelocity = found.choked ? choke.massVelocity : flow.MassVelocity(p2);
         } else {
             if (in.massFlow > maxFlow) {
-                const std::string most
-                    = FormatGeneral(ToShown(Quantity::MassFlow, system, maxFlow), PipeDigits,
-                                    separator)
-                      + " " + UnitText(Quantity::MassFlow, system, UnitForm::Bare);
+                const std::string most = FormatGeneral(ToShown(Quantity::MassFlow, system, maxFlow),
+                                                       PipeDigits, separator)
+                                         + " "
+                                         + UnitText(Quantity::MassFlow, system, UnitForm::Bare);
                 ShowMessage("The pipe cannot carry this mass flow: the most it carries is " + most,
                             "Message");
                 result.outcome = Outcome::Message;

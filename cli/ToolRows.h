@@ -15,9 +15,9 @@ struct ToolRow;
 
 // How many of a tool's inputs a case gives.
 enum class Given {
-    All,   // every one
-    OneOf, // exactly one (the steam table: a temperature or a pressure)
-    Pair,  // exactly two (a state fixed by two properties)
+    All,         // every one
+    OneOf,       // exactly one (the steam table: a temperature or a pressure)
+    Pair,        // exactly two (a state fixed by two properties)
     AllAndOneOf, // every one but the choices, and exactly one choice (the pipe: what is asked)
 };
 

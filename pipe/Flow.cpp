@@ -53,9 +53,8 @@ Flow::Flow(const Isotherm &steam, const Bore &bore)
 
 double Flow::Reynolds(double massVelocity) const
 {
-    return Checked::Store(
-        Checked::Div(static_cast<long double>(massVelocity) * m_bore.diameter,
-                     m_steam.InletViscosity()));
+    return Checked::Store(Checked::Div(static_cast<long double>(massVelocity) * m_bore.diameter,
+                                       m_steam.InletViscosity()));
 }
 
 Friction Flow::FrictionAt(double massVelocity) const
@@ -140,12 +139,13 @@ double Flow::OutletPressure(double massVelocity) const
 double Flow::ChokeResidual(double p) const
 {
     const Vapour at = m_steam.At(p);
-    const double g2 = Checked::Store(Checked::Div(1, static_cast<long double>(at.volume)
-                                                         * at.compressibility));
+    const double g2
+        = Checked::Store(Checked::Div(1, static_cast<long double>(at.volume) * at.compressibility));
     const double f = FrictionAt(std::sqrt(g2)).factor;
     return m_steam.Integral(p)
-           - g2 * (f * m_bore.length / (2 * m_bore.diameter)
-                   + std::log(at.volume / m_steam.Inlet().volume));
+           - g2
+                 * (f * m_bore.length / (2 * m_bore.diameter)
+                    + std::log(at.volume / m_steam.Inlet().volume));
 }
 
 // From the ideal gas's choke, the nearest bracket of the real one, then Brent.

@@ -39,7 +39,8 @@ Friction Turbulent(double reynolds, double relativeRoughness)
             break;
     }
     const double inner = a + b * x;
-    // f = x^-2; x depends on Re through b: dx/dRe = -(dg/dRe)/(dg/dx), dg/dRe = -2 x b/(Re ln10 inner).
+    // f = x^-2; x depends on Re through b: dx/dRe = -(dg/dRe)/(dg/dx), dg/dRe = -2 x b/(Re ln10
+    // inner).
     const double dgdx = 1 + 2 * b / (inner * Ln10);
     const double dgdRe = -2 * x * b / (reynolds * inner * Ln10);
     const double dxdRe = -dgdRe / dgdx;

@@ -23,7 +23,9 @@ std::vector<ProfilePoint> Profile(const Flow &flow, double massVelocity, double 
         const Vapour at = i == 0 ? steam.Inlet() : steam.At(p);
         const double velocity = Checked::Store(static_cast<long double>(massVelocity) * at.volume);
         // Rounding must not draw a point outside the pipe, nor its last short of the outlet.
-        const double x = i == 0 ? 0 : std::clamp(flow.Distance(p, massVelocity, integral), 0.0, flow.Pipe().length);
+        const double x = i == 0 ? 0
+                                : std::clamp(flow.Distance(p, massVelocity, integral), 0.0,
+                                             flow.Pipe().length);
         points.push_back({.distance = i == count - 1 ? flow.Pipe().length : x,
                           .pressure = p,
                           .velocity = velocity,

@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegralCase{"supercriticalTemperature", 20e6, 700, false, 1e6}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// --- Limits with known answers ---------------------------------------------------------------------
+// --- Limits with known answers
+// ---------------------------------------------------------------------
 
 TEST(PipeLimits, IdealGasClosedFormAtLowPressure)
 {
@@ -221,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FlowCase{"transition", Fields("0.1", "100", "5", "10", "0.045", "0.0995")},
                     FlowCase{"saturated50Bar", Fields("5", "0", "100", "500", "0.045", "4")},
                     FlowCase{"smoothBore", Fields("2", "20", "80", "1000", "0", "1.5")},
-                    FlowCase{"acrossTheB23Boundary", Fields("20", "0", "100", "200", "0.045", "12")}),
+                    FlowCase{"acrossTheB23Boundary",
+                             Fields("20", "0", "100", "200", "0.045", "12")}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- python3-iapws and SciPy (tools/pipe_reference.py) ---------------------------------------
@@ -249,15 +251,14 @@ TEST_P(ReferenceCases, AgreeWithAnIndependentIntegration)
 
 INSTANTIATE_TEST_SUITE_P(
     Region2, ReferenceCases,
-    testing::Values(
-        ReferenceCase{"unchoked10Bar", Fields("1", "50", "50", "100", "0.045", "0.8"),
-                      0.3949223884, 0.1532194911, 0.6243554188, 0.01969772608},
-        ReferenceCase{"choked10Bar", Fields("1", "50", "50", "100", "0.045", "0.1"), 0.6243554188,
-                      0.1532194911, 0.6243554188, 0.01949987887},
-        ReferenceCase{"oneBarHot", Fields("0.1", "300", "25", "50", "0.045", "0.09"),
-                      0.004672426925, 0.01264161189, 0.01113641732, 0.03370591538},
-        ReferenceCase{"saturated50Bar", Fields("5", "0", "100", "500", "0.045", "4"), 5.737405436,
-                      0.5717499742, 9.017125668, 0.01645227076}),
+    testing::Values(ReferenceCase{"unchoked10Bar", Fields("1", "50", "50", "100", "0.045", "0.8"),
+                                  0.3949223884, 0.1532194911, 0.6243554188, 0.01969772608},
+                    ReferenceCase{"choked10Bar", Fields("1", "50", "50", "100", "0.045", "0.1"),
+                                  0.6243554188, 0.1532194911, 0.6243554188, 0.01949987887},
+                    ReferenceCase{"oneBarHot", Fields("0.1", "300", "25", "50", "0.045", "0.09"),
+                                  0.004672426925, 0.01264161189, 0.01113641732, 0.03370591538},
+                    ReferenceCase{"saturated50Bar", Fields("5", "0", "100", "500", "0.045", "4"),
+                                  5.737405436, 0.5717499742, 9.017125668, 0.01645227076}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- Both unit systems -----------------------------------------------------------------------
@@ -267,13 +268,13 @@ TEST(PipeUnits, ImperialIsTheSameFlow)
     // 1 MPa is 130.3 psig, 50 K are 90 deg.F, 50 mm and 0.045 mm in inches, 100 m in feet.
     const ToolResult si = PipeFlow(UnitSystem::SI, PipeAsk::MassFlow, ".",
                                    Fields("1", "50", "50", "100", "0.045", "0.8"));
-    const std::string up = FormatGeneral(MPaToPsig(1), 17), down = FormatGeneral(MPaToPsig(0.8), 17);
+    const std::string up = FormatGeneral(MPaToPsig(1), 17),
+                      down = FormatGeneral(MPaToPsig(0.8), 17);
     const std::string length = FormatGeneral(100 * VelocityFactor, 17);
-    const ToolResult imperial
-        = PipeFlow(UnitSystem::Imperial, PipeAsk::MassFlow, ".",
-                   Fields(up.c_str(), "90", FormatGeneral(MmToInches(50), 17).c_str(),
-                          length.c_str(), FormatGeneral(MmToInches(0.045), 17).c_str(),
-                          down.c_str()));
+    const ToolResult imperial = PipeFlow(
+        UnitSystem::Imperial, PipeAsk::MassFlow, ".",
+        Fields(up.c_str(), "90", FormatGeneral(MmToInches(50), 17).c_str(), length.c_str(),
+               FormatGeneral(MmToInches(0.045), 17).c_str(), down.c_str()));
     ASSERT_EQ(imperial.outcome, Outcome::Done) << imperial.error;
     Values s = ValuesOf(si), i = ValuesOf(imperial);
     EXPECT_NEAR(i["mass_flow"], s["mass_flow"] * PoundsPerKg * SecondsPerHour,
@@ -291,7 +292,8 @@ TEST(PipeUnits, ImperialIsTheSameFlow)
     EXPECT_EQ(units["inlet_volume"], "(cu.ft/lb)");
 }
 
-// --- No pressure drop, and errors -----------------------------------------------------------------
+// --- No pressure drop, and errors
+// -----------------------------------------------------------------
 
 TEST(PipeNoFlow, DownstreamAtTheUpstreamPressureIsUnchokedWithNoFlow)
 {
@@ -339,10 +341,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"upstreamPressureZero", PipeAsk::MassFlow,
                     Fields("0", "50", "50", "100", "0.045", "0"),
                     "Upstream pressure must be above zero"},
-        RefusedCase{"diameterZero", PipeAsk::MassFlow, Fields("1", "50", "0", "100", "0.045", "0.5"),
+        RefusedCase{"diameterZero", PipeAsk::MassFlow,
+                    Fields("1", "50", "0", "100", "0.045", "0.5"),
                     "Pipe diameter must be above zero"},
         RefusedCase{"lengthNegative", PipeAsk::MassFlow,
-                    Fields("1", "50", "50", "-1", "0.045", "0.5"), "Pipe length must be above zero"},
+                    Fields("1", "50", "50", "-1", "0.045", "0.5"),
+                    "Pipe length must be above zero"},
         RefusedCase{"downstreamBelowVacuum", PipeAsk::MassFlow,
                     Fields("1", "50", "50", "100", "0.045", "-0.001"),
                     "Downstream pressure must not be below zero"},
