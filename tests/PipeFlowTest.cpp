@@ -128,7 +128,7 @@ TEST(PipeLimits, IdealGasClosedFormAtLowPressure)
     const double G = v["mass_velocity"], v1 = v["inlet_volume"], f = v["friction_factor"];
     const double left = p1 * p1 - p2 * p2;
     const double right = G * G * p1 * v1 * (f * L / D + 2 * std::log(p1 / p2));
-    EXPECT_NEAR(left, right, 3e-4 * left);
+    EXPECT_NEAR(left, right, 1e-4 * left);
 }
 
 TEST(PipeLimits, ShortPipeIsDarcyWeisbach)

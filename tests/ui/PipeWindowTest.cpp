@@ -1,3 +1,4 @@
+#include "CalcRun.h"
 #include "PipeUnit.h"
 #include "UiSupport.h"
 
@@ -10,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -30,6 +34,34 @@ QAction *CopyAction()
         if (action->shortcut() == QKeySequence::Copy)
             return action;
     return nullptr;
+}
+
+// What calderix-calc writes for the window's inputs, as shown texts by result id.
+QHash<QString, QString> CommandLineTexts(int units, int ask)
+{
+    std::vector<std::string> args
+        = {"calderix-calc", "pipe", "--units", units ? "si" : "imperial", "--format", "json"};
+    const PipeAsk asked = ask ? PipeAsk::DownPressure : PipeAsk::MassFlow;
+    for (std::size_t i = 0; i < std::size(Fields); ++i) {
+        const PipeInput &input = i + 1 < std::size(Fields) ? PipeInputs[i] : GivenInput(asked);
+        args.push_back(std::string("--") + input.option);
+        args.push_back(Text(PipeForm, Fields[i]).toStdString());
+    }
+    std::vector<char *> argv;
+    for (std::string &a : args)
+        argv.push_back(a.data());
+    std::istringstream in;
+    std::ostringstream out, err;
+    RunCalc(int(argv.size()), argv.data(), in, out, err);
+    QHash<QString, QString> texts;
+    const nlohmann::json j = nlohmann::json::parse(out.str());
+    texts.insert(QStringLiteral("choked"), j["choked"].get<bool>()
+                                               ? QStringLiteral("CHOKED FLOW")
+                                               : QStringLiteral("UNCHOKED FLOW"));
+    for (const auto &r : j["results"])
+        texts.insert(QString::fromStdString(r["id"].get<std::string>()),
+                     QString::fromStdString(r["text"].get<std::string>()));
+    return texts;
 }
 
 } // namespace
@@ -109,6 +141,23 @@ private slots:
         QCOMPARE(Text(PipeForm, "Units_Given"), givenUnit);
         QVERIFY(CopyAction()->isEnabled());
     }
+
+    // Both front ends write the same texts for the same inputs, in both unit systems and both
+    // ways to ask.
+    void commandLineMatchesWindow()
+    {
+        QFETCH(int, units);
+        QFETCH(int, ask);
+        QFETCH(QStringList, texts);
+        calculate(units, ask, texts);
+        const QHash<QString, QString> written = CommandLineTexts(units, ask);
+        QCOMPARE(written.size(), qsizetype(PipeResults.size() + 1));
+        QCOMPARE(written.value(QStringLiteral("choked")), Text(PipeForm, "Choke"));
+        for (const PipeResult &r : PipeResults)
+            QCOMPARE(written.value(QString::fromLatin1(r.id)),
+                     Text(PipeForm, (QByteArray("Res_") + r.id).constData()));
+    }
+    void commandLineMatchesWindow_data() { showsTheFlow_data(); }
 
     // A failed calculation leaves no number of the one before it on screen, nor to copy.
     void anErrorClearsTheResults()
