@@ -3,7 +3,6 @@
 #include "ToolSupport.h"
 #include "arith/CheckedMath.h"
 #include "if97/If97.h"
-#include "messages/MessageService.h"
 #include "pipe/Profile.h"
 #include "units/NumberText.h"
 #include "units/Units.h"
@@ -125,10 +124,9 @@ ToolResult PipeFlow(UnitSystem system, PipeAsk ask, std::string_view separator,
                                                        PipeDigits, separator)
                                          + " "
                                          + UnitText(Quantity::MassFlow, system, UnitForm::Bare);
-                ShowMessage("The pipe cannot carry this mass flow: the most it carries is " + most,
-                            "Message");
-                result.outcome = Outcome::Message;
-                return;
+                const std::string text
+                    = "The pipe cannot carry this mass flow: the most it carries is " + most;
+                return Stop(result, text.c_str(), "Message");
             }
             found.massVelocity = Checked::Store(Checked::Div(in.massFlow, area));
             found.choked = in.massFlow == maxFlow;

@@ -13,6 +13,8 @@ namespace {
 constexpr double B23Low = 623.15, B23High = 863.15; // K, where the 2-3 boundary runs
 constexpr double RelativeTolerance = 1e-11;         // a tenth of what the integral must meet
 constexpr int MostHalvings = 30;
+// Bounds the work of one integral whatever the steam does (next to the critical point, say).
+constexpr int MostPanels = 4096;
 
 // Gauss-Legendre nodes and weights on [-1, 1], found once by Newton on the Legendre polynomial.
 constexpr int Nodes = 8;
@@ -109,19 +111,22 @@ double Isotherm::Integral(double low, double high) const
     if (m_boundary > low && m_boundary < high)
         return Integral(low, m_boundary) + Integral(m_boundary, high);
     const double whole = Panel(low, high);
-    return Adaptive(low, high, whole, RelativeTolerance * std::abs(whole), MostHalvings);
+    int panels = MostPanels;
+    return Adaptive(low, high, whole, RelativeTolerance * std::abs(whole), MostHalvings, panels);
 }
 
 // Halves a panel until its halves agree with it; the halves' sum is kept, being the better one.
-double Isotherm::Adaptive(double low, double high, double whole, double tolerance, int depth) const
+double Isotherm::Adaptive(double low, double high, double whole, double tolerance, int depth,
+                          int &panels) const
 {
     const double middle = low + (high - low) / 2;
     const double left = Panel(low, middle);
     const double right = Panel(middle, high);
-    if (std::abs(left + right - whole) <= tolerance || depth == 0)
+    panels -= 2;
+    if (std::abs(left + right - whole) <= tolerance || depth == 0 || panels <= 0)
         return left + right;
-    return Adaptive(low, middle, left, tolerance / 2, depth - 1)
-           + Adaptive(middle, high, right, tolerance / 2, depth - 1);
+    return Adaptive(low, middle, left, tolerance / 2, depth - 1, panels)
+           + Adaptive(middle, high, right, tolerance / 2, depth - 1, panels);
 }
 
 double Isotherm::Panel(double low, double high) const

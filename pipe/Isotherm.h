@@ -34,7 +34,8 @@ public:
     double Integral(double low, double high) const;
 
 private:
-    double Adaptive(double low, double high, double whole, double tolerance, int depth) const;
+    double Adaptive(double low, double high, double whole, double tolerance, int depth,
+                    int &panels) const;
     double Panel(double low, double high) const;
 
     double m_p1, m_T;
