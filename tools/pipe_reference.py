@@ -1,11 +1,11 @@
 #!/usr/bin/python3
 """An independent check of calderix-calc pipe in region 2: the same model, with python3-iapws for
-the steam and SciPy for the integral and the roots. Prints, per case, what the command writes.
+the steam and SciPy for the integral and the roots. Prints, per case, the values that
+tests/PipeFlowTest.cpp holds as its region-2 references.
 
 Run with Debian's /usr/bin/python3 (python3-iapws, python3-scipy)."""
 
 import math
-import sys
 
 from iapws import IAPWS97
 from iapws._iapws import _Viscosity
