@@ -4,6 +4,7 @@
 // window writes, in its order, as text and as a full-precision value, and how it ended.
 
 #include "ChartData.h"
+#include "PipeChartData.h"
 #include "messages/MessageService.h"
 #include "units/Quantities.h"
 
@@ -37,6 +38,7 @@ struct ToolResult
     std::optional<bool> choked;     // the convergent nozzle's verdict
     std::string tablePath;          // the steam table file read, as found (AbsoluteTablePath)
     std::optional<ChartData> chart; // a nozzle calculation that found its throat
+    std::optional<PipeChartData> pipeChart; // a pipe flow with steam flowing
     // Corrections the window applies to its inputs.
     std::optional<std::string> dryness; // UpDf rewritten (superheated steam is dry)
     bool entryReset = false;            // the steam table returns to the choice of units

@@ -5,6 +5,7 @@
 // calculation makes them; errors end up in the result, never as exceptions.
 
 #include "KnownPairs.h"
+#include "PipeFields.h"
 #include "SteamModel.h"
 #include "ToolResult.h"
 #include "steam/StmData.h"
@@ -30,3 +31,8 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
 // A state of water or steam from IAPWS-IF97, fixed by two known values.
 ToolResult SteamProperties(UnitSystem system, KnownPair pair, std::string_view separator,
                            std::string_view first, std::string_view second);
+
+// Isothermal flow of steam through a pipe: the mass flow for a downstream pressure, or the
+// outlet pressure for a mass flow, with the pipe's choke.
+ToolResult PipeFlow(UnitSystem system, PipeAsk ask, std::string_view separator,
+                    const PipeFields &fields, ChartWanted chart = ChartWanted::Yes);

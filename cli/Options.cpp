@@ -136,7 +136,8 @@ std::string HelpText()
   --help, --version
 Options take their value as "--name value" or "--name=value".
 Units: S.I. pressures are absolute MPa, Imperial pressures are psig (gauge); superheat is a
-temperature difference; dryness 0 to 1; efficiency in %.
+temperature difference; dryness 0 to 1; efficiency in %; a pipe's bore and roughness in mm or
+in, its length in m or ft, its mass flow in kg/s or lb/hr.
 Batch and sweep cases are read, calculated and written one at a time, so memory stays the same
 whatever their number; output to a terminal or a pipe is flushed after every case, and the table
 is read once per run. A batch file may begin with a UTF-8

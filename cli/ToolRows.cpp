@@ -38,6 +38,30 @@ NozzleFields Fields(const CaseInputs &in)
             .efficiency = in.Text("efficiency")};
 }
 
+PipeFields PipeFieldsOf(const CaseInputs &in)
+{
+    PipeFields fields;
+    for (const PipeInput &input : PipeInputs)
+        fields.*input.field = in.Text(input.option);
+    return fields;
+}
+
+std::vector<const char *> PipeOptions()
+{
+    std::vector<const char *> names;
+    for (const PipeInput &input : PipeInputs)
+        names.push_back(input.option);
+    return names;
+}
+
+std::vector<const char *> PipeIds()
+{
+    std::vector<const char *> ids;
+    for (const PipeResult &r : PipeResults)
+        ids.push_back(r.id);
+    return ids;
+}
+
 std::vector<std::array<const char *, 2>> StatePairs()
 {
     std::vector<std::array<const char *, 2>> pairs;
@@ -101,7 +125,35 @@ const std::vector<ToolRow> Rows = {
                  "viscosity"},
      .pairs = StatePairs(),
      .readsTable = false},
+    {.name = "pipe",
+     .inputs = PipeOptions(),
+     .given = Given::AllAndOneOf,
+     .calculate =
+         [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
+             const PipeAsk ask = in.Has(GivenInput(PipeAsk::DownPressure).option)
+                                     ? PipeAsk::DownPressure
+                                     : PipeAsk::MassFlow;
+             return PipeFlow(system, ask, separator, PipeFieldsOf(in), ChartWanted::No);
+         },
+     .results = PipeIds(),
+     .readsTable = false,
+     .alternatives = {GivenInput(PipeAsk::MassFlow).option,
+                      GivenInput(PipeAsk::DownPressure).option}},
 };
+
+bool IsAlternative(const ToolRow &row, const char *name)
+{
+    return std::any_of(row.alternatives.begin(), row.alternatives.end(),
+                       [name](const char *other) { return std::string_view(other) == name; });
+}
+
+std::string Alternatives(const ToolRow &row, const char *joint, const char *value = "")
+{
+    std::string text;
+    for (const char *name : row.alternatives)
+        text += (text.empty() ? "--" : joint + std::string("--")) + name + value;
+    return text;
+}
 
 std::string PairsText(const ToolRow &row, const char *joint, const char *value)
 {
@@ -123,7 +175,8 @@ std::string Options(const ToolRow &row, const char *joint, const char *value = "
 {
     std::string text;
     for (const char *name : row.inputs)
-        text += (text.empty() ? "--" : joint + std::string("--")) + name + value;
+        if (!IsAlternative(row, name))
+            text += (text.empty() ? "--" : joint + std::string("--")) + name + value;
     return text;
 }
 
@@ -221,6 +274,15 @@ std::string InputProblem(const CaseInputs &in)
         if (count == 2)
             return "give one of the pairs " + PairsText(row, ", ", "");
         return "give two of " + Options(row, ", ");
+    case Given::AllAndOneOf: {
+        std::ptrdiff_t chosen = 0;
+        for (std::size_t i = 0; i < row.inputs.size(); ++i)
+            if (IsAlternative(row, row.inputs[i]))
+                chosen += in.given[i];
+            else if (!in.given[i])
+                return "missing --" + std::string(row.inputs[i]);
+        return chosen == 1 ? std::string() : "give one of " + Alternatives(row, ", ");
+    }
     }
     return {};
 }
@@ -243,6 +305,8 @@ std::string InputsUsage(const ToolRow &row)
         if (!row.pairs.empty())
             return "(" + PairsText(row, " | ", " X") + ")";
         return "(two of " + Options(row, ", ", " X") + ")";
+    case Given::AllAndOneOf:
+        return Options(row, " ", " X") + " (" + Alternatives(row, " | ", " X") + ")";
     }
     return {};
 }

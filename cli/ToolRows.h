@@ -15,9 +15,10 @@ struct ToolRow;
 
 // How many of a tool's inputs a case gives.
 enum class Given {
-    All,   // every one
-    OneOf, // exactly one (the steam table: a temperature or a pressure)
-    Pair,  // exactly two (a state fixed by two properties)
+    All,         // every one
+    OneOf,       // exactly one (the steam table: a temperature or a pressure)
+    Pair,        // exactly two (a state fixed by two properties)
+    AllAndOneOf, // every one but the alternatives, and exactly one of them (the pipe: what is asked)
 };
 
 // An option that takes one of a few words, the first when a case leaves it out. Unlike an
@@ -53,6 +54,7 @@ struct ToolRow
     std::vector<std::array<const char *, 2>> pairs = {};
     bool readsTable = true; // false: the tool computes its steam and needs no table file
     std::vector<Choice> choices = {};
+    std::vector<const char *> alternatives = {}; // for Given::AllAndOneOf, the last inputs
 };
 
 const std::vector<ToolRow> &ToolRows();

@@ -61,6 +61,11 @@ inline const std::vector<std::string> Convergent1MPa
        "1",          "--superheat", "0",  "--throat-diameter", "10", "--down-pressure",
        "0.1"};
 
+// A pipe of 50 mm bore, 100 m long, carrying steam of 1 MPa with 50 K of superheat.
+inline const std::vector<std::string> Pipe1MPa
+    = {"pipe",       "--units", "si",       "--up-pressure", "1",           "--superheat", "50",
+       "--diameter", "50",      "--length", "100",           "--roughness", "0.045"};
+
 inline std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more)
 {
     args.insert(args.end(), more.begin(), more.end());

@@ -108,6 +108,32 @@ INSTANTIATE_TEST_SUITE_P(
                     With(Convergent1MPa, {"--model", "if97", "--superheat", "2000"}), 1,
                     "\"outcome\":\"message\",\"messages\":[{\"caption\":\"Try Again?\","
                     "\"text\":\"Out of range of Steam Tables\"}]"},
+        OutcomeCase{"pipeChokedWritesTheChoke", With(Pipe1MPa, {"--down-pressure", "0.1"}), 0,
+                    "\"choked\":true,\"results\":[{\"id\":\"temperature\",\"caption\":\"Steam "
+                    "temperature\",\"unit\":\"(deg.C)\",\"text\":\"229.9\""},
+        OutcomeCase{"pipeUnchokedImperial",
+                    {"pipe", "--units", "imperial", "--up-pressure", "130", "--superheat", "90",
+                     "--diameter", "2", "--length", "300", "--roughness", "0.0018",
+                     "--down-pressure", "100"},
+                    0,
+                    "\"choked\":false,\"results\":[{\"id\":\"temperature\",\"caption\":"
+                    "\"Steam temperature\",\"unit\":\"(deg.F)\",\"text\":\"445.6\","
+                    "\"value\":445.632172401209},{\"id\":\"mass_flow\",\"caption\":\"Mass flow "
+                    "rate\",\"unit\":\"(lb/hr)\",\"text\":\"3458\""},
+        OutcomeCase{"pipeGivenTheMassFlow", With(Pipe1MPa, {"--mass-flow", "0.3"}), 0,
+                    "{\"id\":\"outlet_pressure\",\"caption\":\"Outlet pressure\",\"unit\":"
+                    "\"(MPa)\",\"text\":\"0.89\""},
+        OutcomeCase{"pipeAboveItsMostIsAMessage", With(Pipe1MPa, {"--mass-flow", "1"}), 1,
+                    "\"outcome\":\"message\",\"messages\":[{\"caption\":\"Message\",\"text\":"
+                    "\"The pipe cannot carry this mass flow: the most it carries is 0.6244 "
+                    "kg/s\"}],\"error\":null,\"choked\":null,\"results\":[]}"},
+        OutcomeCase{"pipeWetSteamIsAMessage",
+                    With(Pipe1MPa, {"--superheat", "-5", "--down-pressure", "0.5"}), 1,
+                    "\"text\":\"Isothermal flow needs dry or superheated steam\"}]"},
+        OutcomeCase{"pipeReadsNoTable",
+                    With(Pipe1MPa, {"--table", "/nonexistent/BINPSTM.BIN", "--sweep",
+                                    "down-pressure=0.1:0.9:2"}),
+                    0, "\"down-pressure\":\"0.9\"},\"outcome\":\"done\""},
         OutcomeCase{"sweepPointsStayInRange",
                     {"table", "--units", "si", "--sweep", "temperature=-1e308:1e308:3"},
                     1,
@@ -168,6 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"unknownOption", With(Convergent1MPa, {"--colour", "red"}),
                   "The following arguments were not expected"},
         UsageCase{"missingInput", {"convergent", "--units", "si"}, "missing --up-pressure"},
+        UsageCase{"pipeAskedBothWays", With(Pipe1MPa, {"--down-pressure", "1", "--mass-flow", "1"}),
+                  "give one of --down-pressure, --mass-flow"},
+        UsageCase{"pipeAskedNeither", Pipe1MPa, "give one of --down-pressure, --mass-flow"},
+        UsageCase{"pipeWithoutRoughness",
+                  {"pipe", "--units", "si", "--up-pressure", "1", "--superheat", "50", "--diameter",
+                   "50", "--length", "100", "--mass-flow", "0.3"},
+                  "missing --roughness"},
         UsageCase{
             "tableWithoutKey", {"table", "--units", "si"}, "give one of --temperature, --pressure"},
         UsageCase{"tableWithBothKeys", TableAt100({"--pressure", "1"}),
@@ -293,6 +326,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {",done,,true,0.573,", ",error,\"line 3: the line has 1 cells, the header 2\",",
                    ",done,,false,0.8,"}},
         BatchCase{"headerOnly", TableSi, "temperature\n", 0, {}},
+        BatchCase{"pipeAskedEitherWayByRow",
+                  Pipe1MPa,
+                  "down-pressure,mass-flow\n0.8,\n,0.3\n0.8,0.3\n",
+                  1,
+                  {"pipe,si,1,50,50,100,0.045,0.8,,done,,false,229.9,",
+                   "pipe,si,1,50,50,100,0.045,,0.3,done,,false,229.9,",
+                   ",error,\"line 4: give one of --down-pressure, --mass-flow\","}},
         BatchCase{
             "headerOnlySwept", With(TableSi, {"--sweep", "temperature=0:100:3"}), "units\n", 0, {}},
         BatchCase{"tableKeysInTheirOwnColumns",

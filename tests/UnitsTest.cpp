@@ -28,6 +28,10 @@ TEST(Conversions, WorkedValues)
     EXPECT_DOUBLE_EQ(ToShown(Quantity::Density, UnitSystem::Imperial, 16.02), 1);
     EXPECT_NEAR(ToShown(Quantity::Viscosity, UnitSystem::Imperial, 1e6), 2.204 / 3.281 * 3600,
                 1e-12 * 2418);
+    // Feet per metre as the velocities have them; a pressure drop has no gauge offset.
+    EXPECT_DOUBLE_EQ(ToShown(Quantity::Length, UnitSystem::Imperial, 100), 328.1);
+    EXPECT_DOUBLE_EQ(ToShown(Quantity::PressureDrop, UnitSystem::Imperial, 0.2), 29);
+    EXPECT_DOUBLE_EQ(FromTyped(Quantity::PressureDrop, UnitSystem::Imperial, 0), 0);
 }
 
 TEST(Conversions, RoundTrips)
@@ -90,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         QuantityCase{Quantity::Percent, "%", "%", "(%)", "(%)"},
         QuantityCase{Quantity::Density, "kg/cu.m", "lb/cu.ft", "(kg/cu.m)", "(lb/cu.ft)"},
         QuantityCase{Quantity::Viscosity, "micro-Pa s", "lb/ft h", "(micro-Pa s)", "(lb/ft h)"},
+        QuantityCase{Quantity::Length, "m", "ft", "(m)", "(ft)"},
+        QuantityCase{Quantity::PressureDrop, "MPa", "psi", "(MPa)", "(psi)"},
         QuantityCase{Quantity::Phase, "", "", "", ""}),
     [](const auto &info) {
         std::string name = info.param.siBracketed[0] ? info.param.siBracketed : "none";

@@ -16,7 +16,7 @@ void PrintHelp()
         "       calderix --help | --version\n"
         "\n"
         "Calderix: saturated steam tables (by temperature or pressure, Imperial or S.I.) and\n"
-        "steam flow through convergent and convergent-divergent nozzles.\n"
+        "steam flow through convergent and convergent-divergent nozzles and through pipes.\n"
         "\n"
         "Units: S.I. pressures are absolute, in MPa; Imperial pressures are gauge, in psig\n"
         "(absolute = gauge + 14.7 psi). Superheat is a temperature difference; dryness is 0 to 1;\n"

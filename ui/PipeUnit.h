@@ -1,11 +1,65 @@
 #pragma once
 
+#include "calc/PipeFields.h"
+#include "calc/ToolResult.h"
+
 #include <QWidget>
 
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class RadioGroup;
+class ResultActions;
+namespace NozzleControls {
+struct Control;
+}
+
+// Isothermal flow of steam through a pipe, by IAPWS-IF97: the mass flow for a downstream
+// pressure, or the outlet pressure for a mass flow, with the pipe's choke.
 class TPipeForm : public QWidget
 {
     Q_OBJECT
 
 public:
     TPipeForm();
+
+    void RadioGroup1Click(); // the unit system
+    void RadioGroup2Click(); // what is asked
+    void CalcBtnClick();
+    void CloseBtnClick();
+
+    int IsSI = 0;
+
+private:
+    // One field per input of PipeInputs but the two ways to ask, which share the last.
+    static constexpr std::size_t Fields = PipeInputs.size() - 1;
+
+    void createControls();
+    void createInputRows();
+    void createResultRows();
+    void setTabOrder();
+    void describeInputs();
+    void clearResults();
+    void showResult(const ToolResult &result);
+    void keepForCopy(const ToolResult &result);
+    UnitSystem system() const;
+    PipeAsk ask() const;
+    const PipeInput &inputOf(std::size_t field) const;
+    PipeFields fields() const;
+    template<typename Control>
+    Control *Made(const NozzleControls::Control &row);
+
+    RadioGroup *RadioGroup1;
+    RadioGroup *RadioGroup2;
+    QLabel *Choke;
+    QPushButton *CalcBtn;
+    QPushButton *CloseBtn;
+    std::array<QLabel *, Fields> m_captions;
+    std::array<QLabel *, Fields> m_units;
+    std::array<QLineEdit *, Fields> m_fields;
+    std::array<QLabel *, PipeResults.size()> m_values;
+    std::array<QLabel *, PipeResults.size()> m_unitLabels;
+    ResultActions *m_actions;
 };

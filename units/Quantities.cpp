@@ -42,6 +42,9 @@ const Row Rows[] = {
     // micro-Pa s to Pa s, kg to lb, per metre to per foot, per second to per hour.
     {Quantity::Viscosity, "micro-Pa s", "lb/ft h", "(micro-Pa s)", "(lb/ft h)",
      PoundsPerKg / (VelocityFactor * MicroPerUnit), SecondsPerHour},
+    // Feet per metre as the velocities have it.
+    {Quantity::Length, "m", "ft", "(m)", "(ft)", VelocityFactor},
+    {Quantity::PressureDrop, "MPa", "psi", "(MPa)", "(psi)", PsiPerMPa},
     {Quantity::Phase, "", "", "", ""},
 };
 

@@ -24,6 +24,8 @@ enum class Quantity {
     Percent,        // % in both systems, never converted
     Density,        // kg/m3 | lb/ft3
     Viscosity,      // micro-Pa s | lb/ft h
+    Length,         // m | ft
+    PressureDrop,   // MPa | psi, a difference: no gauge offset
     Phase,          // a word, such as "Wet steam"; no value
 };
 

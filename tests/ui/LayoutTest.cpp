@@ -38,6 +38,12 @@ const ValueLabels AllValueLabels[] = {
      {"Res_pressure", "Res_temperature", "Res_saturation_temperature", "Res_dryness", "Res_volume",
       "Res_density", "Res_enthalpy", "Res_internal_energy", "Res_entropy", "Res_cp", "Res_cv",
       "Res_speed_of_sound", "Res_viscosity"}},
+    {"PipeForm",
+     4,
+     {"Res_temperature", "Res_mass_flow", "Res_mass_velocity", "Res_inlet_volume",
+      "Res_inlet_velocity", "Res_inlet_mach", "Res_outlet_pressure", "Res_outlet_volume",
+      "Res_outlet_velocity", "Res_outlet_mach", "Res_pressure_drop", "Res_reynolds",
+      "Res_friction_factor", "Res_choke_pressure", "Res_max_mass_flow"}},
 };
 
 QWidget *Form(const char *name)
@@ -48,6 +54,8 @@ QWidget *Form(const char *name)
         return NozConForm;
     if (qstrcmp(name, "PropForm") == 0)
         return PropForm;
+    if (qstrcmp(name, "PipeForm") == 0)
+        return PipeForm;
     return NozDivForm;
 }
 
@@ -116,7 +124,8 @@ private slots:
     // Every item of every radio group shows whole: neither squeezed nor cut by the frame.
     void radioItemsShowWhole()
     {
-        for (QWidget *form : QList<QWidget *>{StTabForm, NozConForm, NozDivForm, PropForm}) {
+        for (QWidget *form :
+             QList<QWidget *>{StTabForm, NozConForm, NozDivForm, PropForm, PipeForm}) {
             form->show();
             for (RadioGroup *group : form->findChildren<RadioGroup *>()) {
                 for (QRadioButton *item : group->findChildren<QRadioButton *>()) {

@@ -289,7 +289,7 @@ private slots:
                  QStringLiteral("Flow through Convergent - Divergent Nozzle"));
         QCOMPARE(AboutForm->windowTitle(), QStringLiteral("AboutForm"));
         QCOMPARE(RefForm->windowTitle(), QString());
-        QCOMPARE(LabelOf(PipeForm, "Label1")->text(), QStringLiteral("Not yet implemented"));
+        QCOMPARE(ButtonOf(PipeForm, "CalcBtn")->text(), QStringLiteral("CALCULATE"));
         QCOMPARE(LabelOf(RefForm, "Label2")->text(), QStringLiteral("U.K. Steam Tables, 1970"));
     }
 

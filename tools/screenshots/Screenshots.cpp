@@ -6,6 +6,7 @@
 #include "MainUnit.h"
 #include "NozConUnit.h"
 #include "NozDivUnit.h"
+#include "PipeUnit.h"
 #include "PropUnit.h"
 #include "RadioGroup.h"
 #include "Services.h"
@@ -96,6 +97,21 @@ int main(int argc, char *argv[])
                  : Fields{{"Value1", "130"}, {"Value2", "600"}},
               "CalcBtn");
     Save(PropForm, out.filePath(QStringLiteral("steam-properties%1.png").arg(suffix)));
+
+    MainForm->smnPipeClick();
+    Calculate(PipeForm, units,
+              si ? Fields{{"UpPress", "1"},
+                          {"UpSup", "50"},
+                          {"PipeDia", "50"},
+                          {"PipeLen", "100"},
+                          {"Given", "0.8"}}
+                 : Fields{{"UpPress", "130"},
+                          {"UpSup", "90"},
+                          {"PipeDia", "2"},
+                          {"PipeLen", "330"},
+                          {"Given", "0"}},
+              "CalcBtn");
+    Save(PipeForm, out.filePath(QStringLiteral("pipe-flow%1.png").arg(suffix)));
     DestroyForms();
     return 0;
 }

@@ -1,0 +1,174 @@
+#include "Tools.h"
+
+#include "ToolSupport.h"
+#include "arith/CheckedMath.h"
+#include "if97/If97.h"
+#include "pipe/Profile.h"
+#include "units/NumberText.h"
+#include "units/Units.h"
+
+#include <iterator>
+#include <numbers>
+#include <optional>
+#include <string>
+
+using namespace ToolSupport;
+
+namespace {
+
+constexpr int PipeDigits = 4;
+constexpr int ChartPoints = 41;
+constexpr long double QuarterPi = std::numbers::pi_v<long double> / 4;
+// Region 2, the steam's, ends here; above it IF97 has steam only up to 50 MPa, in region 5.
+constexpr double HottestSteam = 1073.15; // K
+
+// The inputs in S.I.: MPa absolute, K, mm, m, kg/s.
+struct Inputs
+{
+    double up = 0, superheat = 0, diameter = 0, length = 0, roughness = 0;
+    double down = 0, massFlow = 0;
+};
+
+// The first input that cannot be: its message, or none.
+const char *Refusal(PipeAsk ask, const Inputs &in)
+{
+    if (!(in.up > 0))
+        return "Upstream pressure must be above zero";
+    if (!(in.diameter > 0))
+        return "Pipe diameter must be above zero";
+    if (!(in.length > 0))
+        return "Pipe length must be above zero";
+    if (ask == PipeAsk::MassFlow && in.down < 0)
+        return "Downstream pressure must not be below zero";
+    if (ask == PipeAsk::DownPressure && in.massFlow < 0)
+        return "Mass flow must not be below zero";
+    if (in.superheat < 0)
+        return "Isothermal flow needs dry or superheated steam";
+    if (in.roughness < 0 || !(in.roughness < in.diameter / 2))
+        return "Roughness must be at least zero and below half the bore";
+    return nullptr;
+}
+
+// What the calculation found, in S.I. base units.
+struct Found
+{
+    double massVelocity = 0, outlet = 0;
+    bool choked = false;
+};
+
+PipeChartData Chart(UnitSystem system, const Pipe::Flow &flow, const Found &found)
+{
+    auto shown = [system](Quantity q, double si) {
+        return ToShown(q, system, si);
+    };
+    PipeChartData c;
+    for (const Pipe::ProfilePoint &p :
+         Pipe::Profile(flow, found.massVelocity, found.outlet, ChartPoints))
+        c.points.push_back({shown(Quantity::Length, p.distance),
+                            shown(Quantity::Pressure, p.pressure / PascalsPerMPa),
+                            shown(Quantity::Velocity, p.velocity), p.mach});
+    c.length = shown(Quantity::Length, flow.Pipe().length);
+    c.chokePressure = shown(Quantity::Pressure, flow.Choked().pressure / PascalsPerMPa);
+    c.choked = found.choked;
+    c.distanceUnit = UnitText(Quantity::Length, system, UnitForm::Bracketed);
+    c.pressureUnit = UnitText(Quantity::Pressure, system, UnitForm::Bracketed);
+    c.velocityUnit = UnitText(Quantity::Velocity, system, UnitForm::Bracketed);
+    return c;
+}
+
+} // namespace
+
+ToolResult PipeFlow(UnitSystem system, PipeAsk ask, std::string_view separator,
+                    const PipeFields &fields, ChartWanted chart)
+{
+    return Run([&](ToolResult &result) {
+        auto read = [&](const std::string &text, Quantity quantity) {
+            return Read(text, separator, quantity, system);
+        };
+        // In the order of the fields; the other way to ask's field is not read.
+        Inputs in;
+        double *const into[] = {&in.up,        &in.superheat, &in.diameter, &in.length,
+                                &in.roughness, &in.down,      &in.massFlow};
+        static_assert(std::size(into) == PipeInputs.size());
+        const PipeInput &notGiven
+            = GivenInput(ask == PipeAsk::MassFlow ? PipeAsk::DownPressure : PipeAsk::MassFlow);
+        for (std::size_t i = 0; i < PipeInputs.size(); ++i)
+            if (&PipeInputs[i] != &notGiven)
+                *into[i] = read(fields.*PipeInputs[i].field, PipeInputs[i].quantity);
+        if (const char *refusal = Refusal(ask, in))
+            return Stop(result, refusal, "Message");
+
+        const double T = If97::SaturationTemperature(in.up) + in.superheat;
+        if (T > HottestSteam)
+            throw If97::RangeError("Steam temperature above 1073.15 K (800 deg C), the upper "
+                                   "limit of isothermal pipe flow");
+        const double p1 = in.up * PascalsPerMPa;
+        const Pipe::Isotherm steam(p1, T, in.superheat == 0);
+        const Pipe::Bore bore{.diameter = Checked::Store(in.diameter * MetresPerMm),
+                              .length = in.length,
+                              .roughness = Checked::Store(in.roughness * MetresPerMm)};
+        const Pipe::Flow flow(steam, bore);
+        const Pipe::Choke &choke = flow.Choked();
+        const long double area = QuarterPi * bore.diameter * bore.diameter;
+        const double maxFlow = Checked::Store(area * choke.massVelocity);
+
+        Found found;
+        if (ask == PipeAsk::MassFlow) {
+            const double p2 = in.down * PascalsPerMPa;
+            found.choked = p2 < choke.pressure;
+            found.outlet = found.choked ? choke.pressure : std::min(p2, p1);
+            found.massVelocity = found.choked ? choke.massVelocity : flow.MassVelocity(p2);
+        } else {
+            if (in.massFlow > maxFlow) {
+                const std::string most = FormatGeneral(ToShown(Quantity::MassFlow, system, maxFlow),
+                                                       PipeDigits, separator)
+                                         + " "
+                                         + UnitText(Quantity::MassFlow, system, UnitForm::Bare);
+                const std::string text
+                    = "The pipe cannot carry this mass flow: the most it carries is " + most;
+                return Stop(result, text.c_str(), "Message");
+            }
+            found.massVelocity = Checked::Store(Checked::Div(in.massFlow, area));
+            found.choked = in.massFlow == maxFlow;
+            found.outlet = flow.OutletPressure(found.massVelocity);
+        }
+        result.choked = found.choked;
+
+        const double G = found.massVelocity;
+        const Pipe::Vapour &inlet = steam.Inlet();
+        const Pipe::Vapour outlet = found.outlet >= p1 ? inlet : steam.At(found.outlet);
+        auto velocity = [G](const Pipe::Vapour &at) {
+            return Checked::Store(static_cast<long double>(G) * at.volume);
+        };
+        // In the order of PipeResults; no flow has no friction factor.
+        const std::optional<double> values[] = {
+            T - ZeroCelsius,
+            Checked::Store(area * G),
+            G,
+            inlet.volume,
+            velocity(inlet),
+            velocity(inlet) / inlet.sound,
+            found.outlet / PascalsPerMPa,
+            outlet.volume,
+            velocity(outlet),
+            velocity(outlet) / outlet.sound,
+            (p1 - found.outlet) / PascalsPerMPa,
+            flow.Reynolds(G),
+            G > 0 ? std::optional(flow.FrictionAt(G).factor) : std::nullopt,
+            choke.pressure / PascalsPerMPa,
+            maxFlow,
+        };
+        static_assert(std::size(values) == PipeResults.size());
+        for (std::size_t i = 0; i < PipeResults.size(); ++i) {
+            const PipeResult &r = PipeResults[i];
+            if (values[i])
+                result.shown.push_back(Shown(r.id, r.caption, r.quantity, system,
+                                             UnitForm::Bracketed, *values[i], PipeDigits,
+                                             separator));
+            else // the window shows a dash, files leave it out
+                result.shown.push_back({r.id, r.caption, r.quantity, "", "-", std::nullopt, false});
+        }
+        if (chart == ChartWanted::Yes && G > 0)
+            result.pipeChart = Chart(system, flow, found);
+    });
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+// The steam of an isothermal pipe: vapour at one temperature, at every pressure from the inlet's
+// down, by IAPWS-IF97. Pressures here are in Pa, so that G^2 (kg^2/s^2 m^4) and the momentum
+// integral (Pa kg/m3) share their unit.
+
+namespace Pipe {
+
+struct Vapour
+{
+    double volume = 0;          // v, m3/kg
+    double compressibility = 0; // kappa_T, 1/Pa
+    double sound = 0;           // w, m/s
+};
+
+class Isotherm
+{
+public:
+    // The inlet is at inletPressure (Pa) and temperature (K); saturated: it is dry saturated
+    // steam, whose pressure is the saturation pressure at the temperature.
+    Isotherm(double inletPressure, double temperature, bool saturated);
+
+    double InletPressure() const { return m_p1; }
+    double Temperature() const { return m_T; }
+    const Vapour &Inlet() const { return m_inlet; }
+    double InletViscosity() const { return m_viscosity; } // Pa s
+
+    double Volume(double p) const;
+    Vapour At(double p) const;
+
+    // The integral of dp/v from p up to the inlet pressure, to a relative 1e-10.
+    double Integral(double p) const;
+    // The same from low to high, both at most the inlet pressure.
+    double Integral(double low, double high) const;
+
+private:
+    double Adaptive(double low, double high, double whole, double tolerance, int depth,
+                    int &panels) const;
+    double Panel(double low, double high) const;
+
+    double m_p1, m_T;
+    double m_saturation; // Pa: at and above it the vapour is the saturated vapour; 0 above Tc
+    double m_boundary;   // Pa: the 2-3 boundary on this isotherm; 0 where it has none
+    Vapour m_inlet;
+    Vapour m_saturated;
+    double m_viscosity;
+};
+
+} // namespace Pipe
