@@ -1,10 +1,10 @@
 #include "Design.h"
-#include "NozConUnit.h"
-#include "NozDivUnit.h"
 #include "RadioGroup.h"
 #include "ResultActions.h"
 #include "UiSupport.h"
 #include "nozzle/Throat.h"
+#include "ui/nozzle/NozConUnit.h"
+#include "ui/nozzle/NozDivUnit.h"
 #include "units/Units.h"
 
 #include <QApplication>
