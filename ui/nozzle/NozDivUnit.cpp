@@ -1,26 +1,25 @@
 #include "NozDivUnit.h"
 
 #include "Design.h"
-#include "NozzleControls.h"
 #include "Pictures.h"
-#include "RadioGroup.h"
-#include "ResultActions.h"
 #include "ScreenFit.h"
 #include "Services.h"
 #include "calc/Tools.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
 using namespace Design;
 using NozzleControls::InputColor;
 using NozzleControls::Kind;
 using NozzleControls::ResultColor;
+using Q = Quantity;
+using R = NozzleResult;
 
 namespace {
 
+// clang-format off
+// The convergent window's controls, by name, in their places here.
 const NozzleControls::Move Moves[] = {
     {"Image1", 184, 56, 505},  {"RadioGroup1", 32, 72},      {"UpPress", 160, 328, 81},
     {"UpDf", 160, 368, 81},    {"UpSup", 160, 408, 81},      {"Label5", 256, 280},
@@ -35,48 +34,67 @@ const NozzleControls::Move Moves[] = {
     {"ResM", 312, 576, 124},   {"Choke", 728, 144, 4, 20},   {"CalcBtn", 56, 488, 113},
     {"CloseBtn", 760, 576},    {"ModelGroup", 32, 176, 126},
 };
+// clang-format on
 
+// clang-format off
 const NozzleControls::Control Added[] = {
-    {Kind::Caption, "Label16", "Kinetic Energy", 264, 488, 0, 0, ResultColor},
-    {Kind::Unit, "ResTKEUnits", "Throat Kinetic Energy", 384, 488, 80, 0, ResultColor},
-    {Kind::Value, "TKE", "Throat Kinetic Energy", 464, 488},
-    {Kind::Caption, "Label15", "Exit  Conditions", 576, 280, 0, 0, Black, 17, false, true},
-    {Kind::Caption, "Label18", "Nozzle Efficiency (%)", 584, 360, 0, 0, InputColor},
-    {Kind::Edit, "NozEffy", "Nozzle Efficiency (%)", 792, 360, 73},
-    {Kind::Caption, "Label19", "Specific vol.", 584, 392, 0, 0, ResultColor},
-    {Kind::Unit, "XSvUnits", "Exit Specific Volume", 680, 392, 0, 0, ResultColor},
-    {Kind::Value, "ResXSv", "Exit Specific Volume", 792, 392, 85},
-    {Kind::Caption, "Label20", "Dryness Fraction", 584, 416, 0, 0, ResultColor},
-    {Kind::Value, "ResXX", "Exit Dryness Fraction", 792, 416, 85},
-    {Kind::Caption, "Label21", "Mass Velocity", 584, 440, 0, 0, ResultColor},
-    {Kind::Unit, "XGUnits", "Exit Mass Velocity", 696, 440, 0, 0, ResultColor},
-    {Kind::Value, "ResXG", "Exit Mass Velocity", 792, 440, 85},
-    {Kind::Caption, "Label22", "Velocity", 584, 464, 0, 0, ResultColor},
-    {Kind::Unit, "XVelUnits", "Exit Velocity", 656, 464, 0, 0, ResultColor},
-    {Kind::Value, "ResXQ", "Exit Velocity", 792, 464, 85},
-    {Kind::Caption, "Label23", "Kinetic Energy", 584, 488, 0, 0, ResultColor},
-    {Kind::Unit, "XKeUnits", "Exit Kinetic Energy", 704, 488, 88, 0, ResultColor},
-    {Kind::Value, "XKE", "Exit Kinetic Energy", 792, 488, 85},
-    {Kind::Caption, "Label24", "Mach Number", 584, 512, 0, 0, ResultColor},
-    {Kind::Value, "ResXMach", "Exit Mach Number", 792, 512, 85},
-    {Kind::Caption, "DiaCaption", "Diameter, D", 584, 536, 0, 0, ResultColor},
-    {Kind::Unit, "XDiaUnits", "Exit Diameter", 688, 536, 0, 0, ResultColor},
-    {Kind::Value, "XDia", "Exit Diameter", 792, 536, 85},
-    {Kind::Caption, "Label25", "Outlet area/Throat area", 440, 576, 0, 0, ResultColor, 17, false},
-    {Kind::Value, "Aovera", "Outlet area/Throat area", 656, 576, 96, 24, Black, 17, false},
+    {.kind = Kind::Caption, .name = "Label16", .text = "Kinetic Energy", .x = 264, .y = 488,
+     .color = ResultColor},
+    {.kind = Kind::Unit, .name = "ResTKEUnits", .text = "Throat Kinetic Energy", .x = 384,
+     .y = 488, .w = 80, .color = ResultColor, .quantity = Q::KineticEnergy},
+    {.kind = Kind::Value, .name = "TKE", .text = "Throat Kinetic Energy", .x = 464, .y = 488,
+     .result = R::ThroatKineticEnergy},
+    {.kind = Kind::Caption, .name = "Label15", .text = "Exit  Conditions", .x = 576, .y = 280,
+     .pixels = 17, .bold = false, .underline = true},
+    {.kind = Kind::Caption, .name = "Label18", .text = "Nozzle Efficiency (%)", .x = 584,
+     .y = 360, .color = InputColor},
+    {.kind = Kind::Edit, .name = "NozEffy", .text = "Nozzle Efficiency (%)", .x = 792, .y = 360,
+     .w = 73, .quantity = Q::Percent, .field = &NozzleFields::efficiency,
+     .tip = {"Nozzle efficiency", "%, 0 to 100", "%, 0 to 100"}, .enabledBeforeUnits = true},
+    {.kind = Kind::Caption, .name = "Label19", .text = "Specific vol.", .x = 584, .y = 392,
+     .color = ResultColor},
+    {.kind = Kind::Unit, .name = "XSvUnits", .text = "Exit Specific Volume", .x = 680, .y = 392,
+     .color = ResultColor, .quantity = Q::SpecificVolume},
+    {.kind = Kind::Value, .name = "ResXSv", .text = "Exit Specific Volume", .x = 792, .y = 392,
+     .w = 85, .result = R::ExitVolume},
+    {.kind = Kind::Caption, .name = "Label20", .text = "Dryness Fraction", .x = 584, .y = 416,
+     .color = ResultColor},
+    {.kind = Kind::Value, .name = "ResXX", .text = "Exit Dryness Fraction", .x = 792, .y = 416,
+     .w = 85, .result = R::ExitDryness},
+    {.kind = Kind::Caption, .name = "Label21", .text = "Mass Velocity", .x = 584, .y = 440,
+     .color = ResultColor},
+    {.kind = Kind::Unit, .name = "XGUnits", .text = "Exit Mass Velocity", .x = 696, .y = 440,
+     .color = ResultColor, .quantity = Q::MassVelocity},
+    {.kind = Kind::Value, .name = "ResXG", .text = "Exit Mass Velocity", .x = 792, .y = 440,
+     .w = 85, .result = R::ExitMassVelocity},
+    {.kind = Kind::Caption, .name = "Label22", .text = "Velocity", .x = 584, .y = 464,
+     .color = ResultColor},
+    {.kind = Kind::Unit, .name = "XVelUnits", .text = "Exit Velocity", .x = 656, .y = 464,
+     .color = ResultColor, .quantity = Q::Velocity},
+    {.kind = Kind::Value, .name = "ResXQ", .text = "Exit Velocity", .x = 792, .y = 464, .w = 85,
+     .result = R::ExitVelocity},
+    {.kind = Kind::Caption, .name = "Label23", .text = "Kinetic Energy", .x = 584, .y = 488,
+     .color = ResultColor},
+    {.kind = Kind::Unit, .name = "XKeUnits", .text = "Exit Kinetic Energy", .x = 704, .y = 488,
+     .w = 88, .color = ResultColor, .quantity = Q::KineticEnergy},
+    {.kind = Kind::Value, .name = "XKE", .text = "Exit Kinetic Energy", .x = 792, .y = 488,
+     .w = 85, .result = R::ExitKineticEnergy},
+    {.kind = Kind::Caption, .name = "Label24", .text = "Mach Number", .x = 584, .y = 512,
+     .color = ResultColor},
+    {.kind = Kind::Value, .name = "ResXMach", .text = "Exit Mach Number", .x = 792, .y = 512,
+     .w = 85, .result = R::ExitMach},
+    {.kind = Kind::Caption, .name = "DiaCaption", .text = "Diameter, D", .x = 584, .y = 536,
+     .color = ResultColor},
+    {.kind = Kind::Unit, .name = "XDiaUnits", .text = "Exit Diameter", .x = 688, .y = 536,
+     .color = ResultColor, .quantity = Q::Diameter},
+    {.kind = Kind::Value, .name = "XDia", .text = "Exit Diameter", .x = 792, .y = 536, .w = 85,
+     .result = R::ExitDiameter},
+    {.kind = Kind::Caption, .name = "Label25", .text = "Outlet area/Throat area", .x = 440,
+     .y = 576, .color = ResultColor, .pixels = 17, .bold = false},
+    {.kind = Kind::Value, .name = "Aovera", .text = "Outlet area/Throat area", .x = 656, .y = 576,
+     .w = 96, .h = 24, .pixels = 17, .bold = false, .result = R::AreaRatio},
 };
-
-const std::initializer_list<TNozConForm::UnitLabel> ExitUnits = {
-    {"ResTKEUnits", Quantity::KineticEnergy}, {"XGUnits", Quantity::MassVelocity},
-    {"XDiaUnits", Quantity::Diameter},        {"XSvUnits", Quantity::SpecificVolume},
-    {"XVelUnits", Quantity::Velocity},        {"XKeUnits", Quantity::KineticEnergy},
-};
-
-const std::initializer_list<TNozConForm::ResultLabel> ExitResults = {
-    {"throat_kinetic_energy", "TKE"}, {"exit_volume", "ResXSv"},  {"exit_dryness", "ResXX"},
-    {"exit_mass_velocity", "ResXG"},  {"exit_velocity", "ResXQ"}, {"exit_kinetic_energy", "XKE"},
-    {"exit_mach", "ResXMach"},        {"area_ratio", "Aovera"},   {"exit_diameter", "XDia"},
-};
+// clang-format on
 
 } // namespace
 
@@ -98,28 +116,15 @@ void TNozDivForm::relayout()
         label(heading)->setFont(font);
     }
     label("Label7")->setText(QStringLiteral("Downstream press."));
-    DPres->setAccessibleName(QStringLiteral("Downstream press."));
+    edit("DPres")->setAccessibleName(QStringLiteral("Downstream press."));
     QLabel *flow = label("ResM");
     flow->setFont(Font(17, false));
     FitValue(flow, 3);
     Choke->setWordWrap(true);
     Choke->setFont(Font(17, false));
 
-    for (const NozzleControls::Move &m : Moves)
-        NozzleControls::Place(control(m.name), m);
-    for (const NozzleControls::Control &added : Added)
-        Keep(NozzleControls::Create(this, added));
-    for (const ResultLabel &r : ExitResults)
-        m_results.insert(QString::fromLatin1(r.id), label(r.name));
-
-    NozEffy = edit("NozEffy");
-    NozEffy->installEventFilter(m_actions);
-    for (const ResultLabel &r : ExitResults)
-        label(r.name)->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    NozzleControls::AdvanceOnEnter(NozEffy); // and never disabled
-    setTabOrder(DPres, NozEffy);
-    setTabOrder(NozEffy, CalcBtn);
-    DescribeInputs();
+    MoveRows(Moves);
+    AddRows(Added);
     AlignBaselines(this);
 }
 
@@ -128,21 +133,10 @@ QString TNozDivForm::toolName() const
     return QStringLiteral("Convergent-divergent nozzle");
 }
 
-void TNozDivForm::RadioGroup1Click()
-{
-    ForgetResults();
-    ChooseUnits({"DPres", "UpPress", "UpDf",     "UpSup",  "ThDia",    "ResTSv", "TPres", "ResTX",
-                 "ResTG", "ResTQ",   "ResM",     "TKE",    "ResTMach", "ResXSv", "ResXX", "ResXG",
-                 "ResXQ", "XKE",     "ResXMach", "Aovera", "NozEffy",  "XDia"},
-                {ThroatUnits, ExitUnits});
-}
-
 void TNozDivForm::CalcBtnClick()
 {
     Guarded(this, [this] {
-        NozzleFields typed = fields();
-        typed.efficiency = NozEffy->text().toStdString();
-        ShowResult(ConvergentDivergentNozzle(system(), DecimalSeparator(), typed, ChartWanted::Yes,
-                                             model()));
+        ShowResult(ConvergentDivergentNozzle(system(), DecimalSeparator(), fields(),
+                                             ChartWanted::Yes, model()));
     });
 }
