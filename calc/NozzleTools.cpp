@@ -1,6 +1,7 @@
 #include "Tools.h"
 
 #include "ChartLines.h"
+#include "NozzleResults.h"
 #include "ToolSupport.h"
 #include "arith/CheckedMath.h"
 #include "messages/MessageService.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 
 using namespace ToolSupport;
 
@@ -45,14 +45,17 @@ public:
         , m_system(system)
         , m_separator(separator)
     {}
-    void Value(const char *id, const char *caption, Quantity quantity, double si)
+    void Value(NozzleResult r, double si)
     {
-        m_result.shown.push_back(Shown(id, caption, quantity, m_system, UnitForm::Bracketed, si,
-                                       NozzleDigits, m_separator));
+        const NozzleResultRow &row = Describe(r);
+        m_result.shown.push_back(Shown(row.id, row.caption, row.quantity, m_system,
+                                       UnitForm::Bracketed, si, NozzleDigits, m_separator));
     }
-    void Empty(const char *id, const char *caption, Quantity quantity)
+    void Empty(NozzleResult r)
     {
-        m_result.shown.push_back(Emptied(id, caption, quantity, m_system, UnitForm::Bracketed));
+        const NozzleResultRow &row = Describe(r);
+        m_result.shown.push_back(
+            Emptied(row.id, row.caption, row.quantity, m_system, UnitForm::Bracketed));
     }
 
 private:
@@ -251,13 +254,13 @@ void Frame(ChartData &c, const Steam &steam, Compare compare, const ChartPressur
 
 void WriteThroat(Writer &w, const Throat &t, double mach)
 {
-    w.Value("throat_pressure", "Throat pressure", Quantity::Pressure, t.pressure);
-    w.Value("throat_volume", "Throat specific volume", Quantity::SpecificVolume, t.volume);
-    w.Value("throat_dryness", "Throat dryness fraction", Quantity::Dryness, t.dryness);
-    w.Value("throat_mass_velocity", "Throat mass velocity", Quantity::MassVelocity, t.massVelocity);
-    w.Value("throat_velocity", "Throat velocity", Quantity::Velocity, t.velocity);
-    w.Value("throat_mach", "Throat Mach number", Quantity::Ratio, mach);
-    w.Value("mass_flow", "Mass flow rate", Quantity::MassFlow, t.flow);
+    w.Value(NozzleResult::ThroatPressure, t.pressure);
+    w.Value(NozzleResult::ThroatVolume, t.volume);
+    w.Value(NozzleResult::ThroatDryness, t.dryness);
+    w.Value(NozzleResult::ThroatMassVelocity, t.massVelocity);
+    w.Value(NozzleResult::ThroatVelocity, t.velocity);
+    w.Value(NozzleResult::ThroatMach, mach);
+    w.Value(NozzleResult::MassFlow, t.flow);
 }
 
 ToolResult Convergent(UnitSystem system, std::string_view separator, const NozzleFields &fields,
@@ -343,32 +346,27 @@ ToolResult ConvergentDivergent(UnitSystem system, std::string_view separator,
         Writer w(result, system, separator);
         if (!(t.pressure >= in.down)) {
             // The throat pressure stays on show with the reason; the other throat values go.
-            w.Value("throat_pressure", "Throat pressure", Quantity::Pressure, t.pressure);
-            for (const auto &[id, caption, quantity] :
-                 {std::tuple{"throat_volume", "Throat specific volume", Quantity::SpecificVolume},
-                  {"throat_dryness", "Throat dryness fraction", Quantity::Dryness},
-                  {"throat_mass_velocity", "Throat mass velocity", Quantity::MassVelocity},
-                  {"throat_velocity", "Throat velocity", Quantity::Velocity},
-                  {"mass_flow", "Mass flow rate", Quantity::MassFlow},
-                  {"throat_kinetic_energy", "Throat kinetic energy", Quantity::KineticEnergy}})
-                w.Empty(id, caption, quantity);
+            w.Value(NozzleResult::ThroatPressure, t.pressure);
+            for (NozzleResult emptied :
+                 {NozzleResult::ThroatVolume, NozzleResult::ThroatDryness,
+                  NozzleResult::ThroatMassVelocity, NozzleResult::ThroatVelocity,
+                  NozzleResult::MassFlow, NozzleResult::ThroatKineticEnergy})
+                w.Empty(emptied);
             return Stop(result, "Downstream pressure must be less than throat pressure", "Message");
         }
         WriteThroat(w, t, 1); // the throat of a convergent-divergent nozzle is always sonic
-        w.Value("throat_kinetic_energy", "Throat kinetic energy", Quantity::KineticEnergy, energy);
+        w.Value(NozzleResult::ThroatKineticEnergy, energy);
 
         TExitPath exitPath;
         const TExitState e = steam.Exit(in, t, charted ? &exitPath : nullptr);
-        w.Value("exit_volume", "Exit specific volume", Quantity::SpecificVolume, e.ExitVolume);
-        w.Value("exit_dryness", "Exit dryness fraction", Quantity::Dryness, e.ExitDryness);
-        w.Value("exit_mass_velocity", "Exit mass velocity", Quantity::MassVelocity,
-                e.ExitMassVelocity);
-        w.Value("exit_velocity", "Exit velocity", Quantity::Velocity, e.ExitVelocity);
-        w.Value("exit_kinetic_energy", "Exit kinetic energy", Quantity::KineticEnergy,
-                e.ExitKineticEnergy);
-        w.Value("exit_mach", "Exit Mach number", Quantity::Ratio, e.ExitMach);
-        w.Value("area_ratio", "Outlet area/Throat area", Quantity::Ratio, e.AreaRatio);
-        w.Value("exit_diameter", "Exit diameter", Quantity::Diameter, e.ExitDiameter);
+        w.Value(NozzleResult::ExitVolume, e.ExitVolume);
+        w.Value(NozzleResult::ExitDryness, e.ExitDryness);
+        w.Value(NozzleResult::ExitMassVelocity, e.ExitMassVelocity);
+        w.Value(NozzleResult::ExitVelocity, e.ExitVelocity);
+        w.Value(NozzleResult::ExitKineticEnergy, e.ExitKineticEnergy);
+        w.Value(NozzleResult::ExitMach, e.ExitMach);
+        w.Value(NozzleResult::AreaRatio, e.AreaRatio);
+        w.Value(NozzleResult::ExitDiameter, e.ExitDiameter);
 
         if (charted) {
             result.chart = Chart(system, in, path, t, &exitPath);

@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "arith/CalcErrors.h"
+#include "calc/CopyText.h"
 #include "units/CsvText.h"
 #include "units/NumberText.h"
 
@@ -123,8 +124,8 @@ void Report::Text(const Case &c, const ToolResult &result)
 {
     const ToolRow &tool = *m_options.tool;
     m_out << tool.name << " ("
-          << (c.units == "si"         ? "S.I."
-              : c.units == "imperial" ? "Imperial"
+          << (c.units == "si"         ? SystemName(UnitSystem::SI)
+              : c.units == "imperial" ? SystemName(UnitSystem::Imperial)
                                       : c.units)
           << "):";
     for (std::size_t i = 0; i < tool.inputs.size(); ++i)
@@ -134,7 +135,7 @@ void Report::Text(const Case &c, const ToolResult &result)
         m_out << " --" << tool.choices[i].name << ' ' << ChoiceText(c, i);
     m_out << '\n';
     if (result.choked)
-        m_out << "  " << (*result.choked ? "CHOKED FLOW" : "UNCHOKED FLOW") << '\n';
+        m_out << "  " << FlowText(*result.choked) << '\n';
     if (HasResults(c, result)) {
         std::size_t width = 0;
         for (const ShownQuantity &q : result.shown)

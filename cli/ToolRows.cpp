@@ -1,5 +1,6 @@
 #include "ToolRows.h"
 
+#include "calc/NozzleResults.h"
 #include "calc/Tools.h"
 #include "steam/StmData.h"
 
@@ -10,9 +11,6 @@ namespace {
 
 const std::vector<const char *> NozzleInputs
     = {"up-pressure", "dryness", "superheat", "throat-diameter", "down-pressure"};
-const std::vector<const char *> ThroatIds
-    = {"throat_pressure", "throat_volume", "throat_dryness", "throat_mass_velocity",
-       "throat_velocity", "throat_mach",   "mass_flow"};
 
 std::vector<const char *> Join(std::vector<const char *> a, const std::vector<const char *> &b)
 {
@@ -97,7 +95,7 @@ const std::vector<ToolRow> Rows = {
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
              return ConvergentNozzle(system, separator, Fields(in), ChartWanted::No, ModelOf(in));
          },
-     .results = ThroatIds,
+     .results = ConvergentResultIds(),
      .choices = {ModelChoice}},
     {.name = "con-div",
      .inputs = Join(NozzleInputs, {"efficiency"}),
@@ -107,9 +105,7 @@ const std::vector<ToolRow> Rows = {
              return ConvergentDivergentNozzle(system, separator, Fields(in), ChartWanted::No,
                                               ModelOf(in));
          },
-     .results = Join(ThroatIds, {"throat_kinetic_energy", "exit_volume", "exit_dryness",
-                                 "exit_mass_velocity", "exit_velocity", "exit_kinetic_energy",
-                                 "exit_mach", "area_ratio", "exit_diameter"}),
+     .results = ConvergentDivergentResultIds(),
      .choices = {ModelChoice}},
     {.name = "state",
      .inputs = {"pressure", "temperature", "enthalpy", "entropy", "dryness"},

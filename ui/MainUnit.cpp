@@ -3,14 +3,14 @@
 #include "AboutUnit.h"
 #include "Design.h"
 #include "Forms.h"
-#include "NozConUnit.h"
-#include "NozDivUnit.h"
 #include "Pictures.h"
 #include "PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "ScreenFit.h"
 #include "StTabUnit.h"
+#include "ui/nozzle/NozConUnit.h"
+#include "ui/nozzle/NozDivUnit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "PipeUnit.h"
 
 #include "Design.h"
-#include "NozzleControls.h"
+#include "ui/nozzle/NozzleControls.h"
 #include "RadioGroup.h"
 #include "ResultActions.h"
 #include "ScreenFit.h"

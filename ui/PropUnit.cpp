@@ -1,12 +1,12 @@
 #include "PropUnit.h"
 
 #include "Design.h"
-#include "NozzleControls.h"
 #include "RadioGroup.h"
 #include "ResultActions.h"
 #include "ScreenFit.h"
 #include "Services.h"
 #include "calc/Tools.h"
+#include "ui/nozzle/NozzleControls.h"
 
 #include <QLabel>
 #include <QLineEdit>

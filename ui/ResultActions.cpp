@@ -58,6 +58,16 @@ void ResultActions::SetResults(const QString &title, std::vector<ResultRow> rows
     m_save->setEnabled(true);
 }
 
+void ResultActions::SetResults(const CopyTable &copy, const std::string &tablePath)
+{
+    std::vector<ResultRow> rows;
+    for (const CopyRow &row : copy.rows)
+        rows.push_back({QString::fromStdString(row.caption), QString::fromStdString(row.text),
+                        QString::fromStdString(row.unit), row.value});
+    SetResults(QString::fromStdString(copy.title), std::move(rows),
+               QString::fromStdString(tablePath));
+}
+
 void ResultActions::Clear()
 {
     m_rows.clear();

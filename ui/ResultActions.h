@@ -4,6 +4,8 @@
 // of caption, shown value and unit, to the clipboard (plain text with tabs, and an HTML table)
 // or to a CSV file with the full-precision values and the table file used.
 
+#include "calc/CopyText.h"
+
 #include <QObject>
 #include <QString>
 
@@ -30,6 +32,7 @@ public:
 
     // title: the tool and the unit system, e.g. "Convergent nozzle, S.I."
     void SetResults(const QString &title, std::vector<ResultRow> rows, const QString &tablePath);
+    void SetResults(const CopyTable &copy, const std::string &tablePath);
     void Clear();
 
     QMimeData *Copy() const;                // also puts it on the clipboard

@@ -10,8 +10,6 @@
 #include "Design.h"
 #include "Forms.h"
 #include "MainUnit.h"
-#include "NozConUnit.h"
-#include "NozDivUnit.h"
 #include "Pictures.h"
 #include "PipeUnit.h"
 #include "PropUnit.h"
@@ -19,6 +17,8 @@
 #include "Services.h"
 #include "StTabUnit.h"
 #include "messages/MessageService.h"
+#include "ui/nozzle/NozConUnit.h"
+#include "ui/nozzle/NozDivUnit.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,10 +1,10 @@
-#include "ChartPalette.h"
-#include "ChartUnit.h"
 #include "MainUnit.h"
-#include "NozConUnit.h"
-#include "NozDivUnit.h"
 #include "UiSupport.h"
 #include "calc/Tools.h"
+#include "ui/chart/ChartPalette.h"
+#include "ui/nozzle/ChartUnit.h"
+#include "ui/nozzle/NozConUnit.h"
+#include "ui/nozzle/NozDivUnit.h"
 
 #include <QAction>
 #include <QApplication>

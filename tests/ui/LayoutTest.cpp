@@ -1,11 +1,11 @@
 #include "AboutUnit.h"
-#include "NozConUnit.h"
-#include "NozDivUnit.h"
 #include "PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "StTabUnit.h"
 #include "UiSupport.h"
+#include "ui/nozzle/NozConUnit.h"
+#include "ui/nozzle/NozDivUnit.h"
 
 #include <QFontMetrics>
 #include <QScreen>

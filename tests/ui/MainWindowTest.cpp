@@ -1,6 +1,4 @@
 #include "AboutUnit.h"
-#include "NozConUnit.h"
-#include "NozDivUnit.h"
 #include "Pictures.h"
 #include "PipeUnit.h"
 #include "PropUnit.h"
@@ -8,6 +6,8 @@
 #include "StTabUnit.h"
 #include "StartUp.h"
 #include "UiSupport.h"
+#include "ui/nozzle/NozConUnit.h"
+#include "ui/nozzle/NozDivUnit.h"
 
 #include <QAction>
 #include <QApplication>

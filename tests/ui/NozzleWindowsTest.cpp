@@ -1,10 +1,10 @@
 #include "Design.h"
-#include "NozConUnit.h"
-#include "NozDivUnit.h"
 #include "RadioGroup.h"
 #include "ResultActions.h"
 #include "UiSupport.h"
 #include "nozzle/Throat.h"
+#include "ui/nozzle/NozConUnit.h"
+#include "ui/nozzle/NozDivUnit.h"
 #include "units/Units.h"
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -59,6 +60,50 @@ Fields With(Fields fields, const char *name, const QString &text)
             field.second = text;
     return fields;
 }
+
+// The convergent window changed as a derived window changes it: moves by name, then additions.
+class ChangedWindow : public TNozConForm
+{
+public:
+    ChangedWindow(std::span<const NozzleControls::Move> moves,
+                  std::span<const NozzleControls::Control> added)
+    {
+        MoveRows(moves);
+        AddRows(added);
+    }
+};
+
+struct WrongRow
+{
+    const char *rule;
+    std::vector<NozzleControls::Move> moves;
+    std::vector<NozzleControls::Control> added;
+    const char *why;
+};
+
+const WrongRow WrongRows[] = {
+    {"movesAnUnknownName", {{.name = "Label99", .x = 8, .y = 8}}, {}, "no control named Label99"},
+    {"addsANameTwice",
+     {},
+     {{.kind = NozzleControls::Kind::Caption,
+       .name = "Label2",
+       .text = "Pressure",
+       .x = 8,
+       .y = 8}},
+     "a second control named Label2"},
+    {"unitWithoutQuantity",
+     {},
+     {{.kind = NozzleControls::Kind::Unit, .name = "NewUnits", .text = "New", .x = 8, .y = 8}},
+     "no quantity for the unit label NewUnits"},
+    {"valueWithoutResult",
+     {},
+     {{.kind = NozzleControls::Kind::Value, .name = "NewValue", .text = "New", .x = 8, .y = 8}},
+     "no result for the value NewValue"},
+    {"inputWithoutField",
+     {},
+     {{.kind = NozzleControls::Kind::Edit, .name = "NewInput", .text = "New", .x = 8, .y = 8}},
+     "no field, quantity or tip for the input NewInput"},
+};
 
 } // namespace
 
@@ -567,6 +612,26 @@ private slots:
                 QVERIFY2(!font.bold(), name);
                 QCOMPARE(font.pointSizeF(), Design::Font(13).pointSizeF());
             }
+        }
+    }
+
+    // A row that names no control, or a control that cannot do its row's job, stops the window
+    // being made: in every build, with the window and the name.
+    void wrongRowsFailAtConstruction_data()
+    {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < std::size(WrongRows); ++i)
+            QTest::newRow(WrongRows[i].rule) << int(i);
+    }
+    void wrongRowsFailAtConstruction()
+    {
+        QFETCH(int, index);
+        const WrongRow &row = WrongRows[index];
+        try {
+            ChangedWindow window(row.moves, row.added);
+            QFAIL("the window was made");
+        } catch (const std::logic_error &e) {
+            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("NozConForm: ") + row.why);
         }
     }
 

@@ -1,10 +1,10 @@
 #include "CalcRun.h"
 #include "MainUnit.h"
-#include "NozConUnit.h"
-#include "NozDivUnit.h"
 #include "ResultActions.h"
 #include "StTabUnit.h"
 #include "UiSupport.h"
+#include "ui/nozzle/NozConUnit.h"
+#include "ui/nozzle/NozDivUnit.h"
 
 #include <QAction>
 #include <QApplication>

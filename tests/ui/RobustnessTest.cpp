@@ -1,7 +1,7 @@
-#include "NozConUnit.h"
-#include "NozDivUnit.h"
 #include "StTabUnit.h"
 #include "UiSupport.h"
+#include "ui/nozzle/NozConUnit.h"
+#include "ui/nozzle/NozDivUnit.h"
 
 #include <QApplication>
 #include <QPushButton>

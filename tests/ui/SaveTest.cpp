@@ -1,7 +1,7 @@
-#include "ChartUnit.h"
-#include "NozConUnit.h"
 #include "SafeSave.h"
 #include "UiSupport.h"
+#include "ui/nozzle/ChartUnit.h"
+#include "ui/nozzle/NozConUnit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,8 @@
 // Shows each tool window after an example calculation and saves a picture of it, for the README
 // and for checking the layout by eye: screenshots OUTDIR [si|imperial].
 
-#include "ChartUnit.h"
 #include "Forms.h"
 #include "MainUnit.h"
-#include "NozConUnit.h"
-#include "NozDivUnit.h"
 #include "PipeUnit.h"
 #include "PropUnit.h"
 #include "RadioGroup.h"
@@ -13,6 +10,9 @@
 #include "StTabUnit.h"
 #include "StartUp.h"
 #include "messages/MessageService.h"
+#include "ui/nozzle/ChartUnit.h"
+#include "ui/nozzle/NozConUnit.h"
+#include "ui/nozzle/NozDivUnit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

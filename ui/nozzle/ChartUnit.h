@@ -4,8 +4,8 @@
 // and the mass velocity at every point the throat search visited, with the same points in a
 // table for reading without seeing the charts.
 
-#include "PlotWindow.h"
 #include "calc/ChartData.h"
+#include "ui/chart/PlotWindow.h"
 
 class TChartForm : public TPlotWindow
 {

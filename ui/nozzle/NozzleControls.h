@@ -1,9 +1,16 @@
 #pragma once
 
-// The controls of the nozzle windows, described as data: both windows build and place them from
-// tables, and the convergent-divergent window re-places the ones it inherits.
+// The controls of the nozzle windows, described as data: a row per control says where it sits,
+// how it looks and what it does (the unit it labels, the result it shows, the input it reads).
+// Both windows build from rows, and the convergent-divergent window re-places, by name, the
+// controls it inherits.
+
+#include "calc/NozzleResults.h"
+#include "calc/ToolResult.h"
 
 #include <QColor>
+
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -22,6 +29,14 @@ enum class Kind {
     Edit,    // an input field
 };
 
+// What an input takes, in each unit system: its tooltip.
+struct Tip
+{
+    const char *what = nullptr; // also its caption in a copy
+    const char *si = nullptr;
+    const char *imperial = nullptr;
+};
+
 struct Control
 {
     Kind kind;
@@ -33,6 +48,12 @@ struct Control
     int pixels = 13;
     bool bold = true;
     bool underline = false;
+    // Unit: the quantity whose unit it shows; Edit: the quantity it is typed as.
+    std::optional<Quantity> quantity = std::nullopt;
+    std::optional<NozzleResult> result = std::nullopt; // Value: what it shows
+    std::string NozzleFields::*field = nullptr;        // Edit: where the calculation reads it
+    Tip tip = {};                                      // Edit
+    bool enabledBeforeUnits = false;                   // Edit: usable before units are chosen
 };
 
 QWidget *Create(QWidget *parent, const Control &control);

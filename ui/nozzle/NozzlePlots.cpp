@@ -1,7 +1,7 @@
 #include "NozzlePlots.h"
 
-#include "ChartPalette.h"
-#include "PointLabels.h"
+#include "ui/chart/ChartPalette.h"
+#include "ui/chart/PointLabels.h"
 
 #include <QChart>
 #include <QCursor>

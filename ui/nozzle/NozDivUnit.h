@@ -10,11 +10,11 @@ class TNozDivForm : public TNozConForm
 public:
     TNozDivForm();
 
-    void RadioGroup1Click() override;
     void CalcBtnClick() override;
+
+protected:
     QString toolName() const override;
 
 private:
     void relayout();
-    QLineEdit *NozEffy;
 };
