@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -20,18 +21,39 @@ fs::path ExecutableFolder()
     return error ? fs::path() : exe.parent_path();
 }
 
-// The table's name in each folder, made once: a calculation reads the file afresh but needs no
-// new strings to find it.
-const std::vector<std::string> &Candidates()
+// The folders and the table's name in each, made once: a calculation reads the file afresh but
+// needs no new strings to find it.
+struct Search
 {
-    static const std::vector<std::string> files = [] {
-        std::vector<std::string> names;
-        for (const fs::path &folder : TableFolders())
-            names.push_back(folder == "." ? std::string(TableFileName)
-                                          : (folder / TableFileName).string());
-        return names;
-    }();
-    return files;
+    std::vector<fs::path> folders;
+    std::vector<std::string> files;
+};
+
+Search MakeSearch(std::vector<fs::path> folders)
+{
+    Search search{std::move(folders), {}};
+    for (const fs::path &folder : search.folders)
+        search.files.push_back(folder == "." ? std::string(TableFileName)
+                                             : (folder / TableFileName).string());
+    return search;
+}
+
+std::vector<fs::path> DefaultFolders()
+{
+    std::vector<fs::path> list{fs::path(".")};
+    const fs::path exe = ExecutableFolder();
+    if (!exe.empty()) {
+        list.push_back(exe);
+        list.push_back(exe.parent_path() / "share" / "calderix");
+    }
+    list.push_back(CALDERIX_DATA_DIR);
+    return list;
+}
+
+Search &TheSearch()
+{
+    static Search search = MakeSearch(DefaultFolders());
+    return search;
 }
 
 fs::path &ChosenFile()
@@ -76,17 +98,12 @@ bool ThereButUnopened(const std::string &path)
 
 const std::vector<fs::path> &TableFolders()
 {
-    static const std::vector<fs::path> folders = [] {
-        std::vector<fs::path> list{fs::path(".")};
-        const fs::path exe = ExecutableFolder();
-        if (!exe.empty())
-            list.push_back(exe.parent_path() / "share" / "calderix");
-        list.push_back(CALDERIX_DATA_DIR);
-        if (!exe.empty())
-            list.push_back(exe);
-        return list;
-    }();
-    return folders;
+    return TheSearch().folders;
+}
+
+void SetTableFolders(std::vector<fs::path> folders)
+{
+    TheSearch() = MakeSearch(std::move(folders));
 }
 
 void SetTableFile(const fs::path &file)
@@ -109,7 +126,7 @@ OpenedTable OpenTable()
     }
     // Opening is the test of being there (no look first): a table in the working folder costs
     // one open. Any kind of file counts as found: one that is not a table is reported as such.
-    for (const std::string &file : Candidates()) {
+    for (const std::string &file : TheSearch().files) {
         const int fd = OpenForReading(file.c_str());
         if (fd < 0 && !ThereButUnopened(file))
             continue;

@@ -9,10 +9,15 @@
 inline constexpr char TableFileName[] = "BINPSTM.BIN";
 
 // Where the table is looked for, in this order: the working folder (a table there wins), the
-// installed data folder (share/calderix under the executable's prefix, then the folder set at
-// build time), and the executable's own folder. Found once per process: none of them moves while
-// it runs, and the working folder is named ".", so a change of it still counts.
+// executable's own folder (where a build tree keeps a copy of the source's table, never
+// installed), and the installed data folder (share/calderix under the executable's prefix, then
+// the folder set at build time). Found once per process: none of them moves while it runs, and
+// the working folder is named ".", so a change of it still counts.
 const std::vector<std::filesystem::path> &TableFolders();
+
+// Replaces those folders for the rest of the process: tests search only their own folders, so
+// that no table installed on the machine takes part.
+void SetTableFolders(std::vector<std::filesystem::path> folders);
 
 // The table file the search settles on, opened for reading. fd is a regular file's descriptor
 // (its length in size), or -1 when the file settled on cannot be read as a table (path names it)

@@ -2,6 +2,7 @@
 
 #include "messages/MessageService.h"
 #include "steam/StmData.h"
+#include "steam/TableLocation.h"
 
 #include <unistd.h>
 
@@ -44,6 +45,14 @@ public:
     ~MessageRecorder() { SetMessageService(nullptr); }
     std::vector<RecordedMessage> messages;
 };
+
+// Every test program, and every child it starts of itself, looks for the table only in its
+// working folder: a table installed on the machine, or one beside the test, must neither make a
+// test pass nor make it fail.
+inline const bool OnlyWorkingFolderSearched = [] {
+    SetTableFolders({"."});
+    return true;
+}();
 
 // Runs the test in a folder of its own, where the store finds BINPSTM.BIN.
 class ScopedTableDir

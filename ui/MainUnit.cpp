@@ -7,6 +7,7 @@
 #include "PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
+#include "RememberInputs.h"
 #include "ScreenFit.h"
 #include "StTabUnit.h"
 #include "ui/nozzle/NozConUnit.h"
@@ -80,6 +81,8 @@ void TMainForm::createMenu()
     item(nozzle, "ssmnCon", QStringLiteral("&Convergent"), &TMainForm::ssmnConClick);
     item(nozzle, "ssmnDiv", QStringLiteral("Convergent-&Divergent"), &TMainForm::ssmnDivClick);
     item(options, "smnPipe", QStringLiteral("&Pipe Flow"), &TMainForm::smnPipeClick);
+    options->addSeparator();
+    AddRememberInputsItem(options);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnHelp"));

@@ -130,7 +130,11 @@ private:
 
 void KeepOnScreen(QWidget *window, int designX, int designY)
 {
-    const QPoint place(Design::Px(designX), Design::Px(designY));
+    KeepOnScreenAt(window, QPoint(Design::Px(designX), Design::Px(designY)));
+}
+
+void KeepOnScreenAt(QWidget *window, QPoint place)
+{
     if (auto *fit = window->findChild<QObject *>(Name, Qt::FindDirectChildrenOnly))
         static_cast<ScreenFit *>(fit)->setPlace(place);
     else

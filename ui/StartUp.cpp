@@ -14,6 +14,7 @@
 #include "PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
+#include "RememberInputs.h"
 #include "Services.h"
 #include "StTabUnit.h"
 #include "messages/MessageService.h"
@@ -85,6 +86,7 @@ void CreateOtherForms()
     AboutForm = new TAboutForm;
     NozDivForm = new TNozDivForm;
     PropForm = new TPropForm;
+    RestoreWindows();
 }
 
 void DestroyForms()
@@ -114,18 +116,20 @@ int RunCalderix()
     Guarded(nullptr, [&status] {
         std::fesetround(FE_TONEAREST);
         QApplication::setApplicationName(QStringLiteral("Calderix"));
-        QGuiApplication::setDesktopFileName(QStringLiteral("org.calderix.Calderix"));
+        QGuiApplication::setDesktopFileName(QStringLiteral(CALDERIX_APP_ID));
         Design::InstallFontSubstitutes();
         RefreshDecimalSeparator();
         SetMessageService(ShowMessageBox);
         LocaleWatcher watcher;
         qApp->installEventFilter(&watcher);
         MainForm = new TMainForm;
+        RestoreWindows();
         SetFormsMaker(CreateOtherForms);
         AfterFirstPaint rest;
         qApp->installEventFilter(&rest);
         MainForm->show();
         status = QApplication::exec();
+        SaveWindows();
         DestroyForms();
     });
     return status;

@@ -20,6 +20,8 @@ for file in bin/calderix bin/calderix-calc share/calderix/BINPSTM.BIN share/man/
     share/icons/hicolor/scalable/apps/org.calderix.Calderix.svg; do
     [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
+# The copies a build tree keeps beside its programs stay there.
+[ ! -e "$prefix/bin/BINPSTM.BIN" ] || { echo "a table was installed beside the programs"; exit 1; }
 help=$(cd / && env -u DISPLAY "$prefix/bin/calderix" --help)
 grep -qF "Table in use: $prefix/share/calderix/BINPSTM.BIN" <<<"$help" \
     || { echo "the installed program did not find the installed table:"; echo "$help"; exit 1; }

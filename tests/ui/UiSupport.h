@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "MainUnit.h"
 #include "RadioGroup.h"
+#include "RememberInputs.h"
 #include "ResultActions.h"
 #include "Services.h"
 #include "StartUp.h"
@@ -13,8 +14,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
+
+// Every window test, and every child it starts of itself, keeps its settings in a folder of its
+// own, made afresh: it never reads the user's settings, and no run sees another's.
+struct OwnSettingsFolder
+{
+    OwnSettingsFolder()
+    {
+        SetSettingsFolder(folder.path());
+        // Qt's own settings (a file dialog's) too.
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, folder.path());
+    }
+    QTemporaryDir folder;
+};
+inline const OwnSettingsFolder TestSettings;
 
 // Records the program's message boxes and the error display instead of showing them.
 class UiRecorder : public MessageRecorder

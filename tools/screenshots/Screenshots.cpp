@@ -6,6 +6,7 @@
 #include "PipeUnit.h"
 #include "PropUnit.h"
 #include "RadioGroup.h"
+#include "RememberInputs.h"
 #include "Services.h"
 #include "StTabUnit.h"
 #include "StartUp.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -51,6 +53,9 @@ int main(int argc, char *argv[])
     const QString suffix = si ? QString() : QStringLiteral("-imperial");
     SetMessageService([](const std::string &, const std::string &) {});
     SetErrorDisplay([](QWidget *, const QString &) {});
+    // The pictures show the windows as they start, never the inputs a user had them remember.
+    const QTemporaryDir noSettings;
+    SetSettingsFolder(noSettings.path());
     CreateForms();
     MainForm->show();
     Save(MainForm, out.filePath(QStringLiteral("launcher.png")));

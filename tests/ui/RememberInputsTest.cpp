@@ -1,0 +1,217 @@
+#include "RememberInputs.h"
+#include "UiSupport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+// What a user leaves in the windows: each radio choice, the text of each field one can type into,
+// and each window's place, by name. Found the way a person sees them, window by window.
+using Snapshot = QMap<QString, QString>;
+
+QList<QWidget *> ToolWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::Window && !w->objectName().isEmpty())
+            windows << w;
+    return windows;
+}
+
+Snapshot Take()
+{
+    Snapshot shot;
+    for (QWidget *w : ToolWindows()) {
+        const QString name = w->objectName() + QLatin1Char('/');
+        shot[name + QStringLiteral("place")] = QDebug::toString(w->pos());
+        for (const RadioGroup *group : w->findChildren<RadioGroup *>())
+            shot[name + group->objectName()] = QString::number(group->ItemIndex());
+        for (const QLineEdit *field : w->findChildren<QLineEdit *>())
+            if (!field->isReadOnly() && !field->objectName().isEmpty())
+                shot[name + field->objectName()] = field->text();
+    }
+    return shot;
+}
+
+// Changes everything a user could: the last item of every group, a number in every field and a
+// place of its own for every window, each on the screen.
+void ChangeEverything()
+{
+    int k = 0;
+    const QPoint corner = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+    for (QWidget *w : ToolWindows()) {
+        for (RadioGroup *group : w->findChildren<RadioGroup *>()) {
+            int last = 0;
+            while (group->Item(last + 1))
+                ++last;
+            group->Item(last)->click();
+        }
+        for (QLineEdit *field : w->findChildren<QLineEdit *>())
+            if (!field->isReadOnly() && !field->objectName().isEmpty())
+                field->setText(QStringLiteral("%1.5").arg(++k));
+        w->move(corner + QPoint(10 + 7 * k, 20 + 3 * k));
+    }
+}
+
+QAction *RememberItem()
+{
+    auto *item = MainForm->findChild<QAction *>(QStringLiteral("smnRemember"));
+    Q_ASSERT(item);
+    return item;
+}
+
+QString SettingsFolder;
+
+QString SettingsFile()
+{
+    return SettingsFolder + QStringLiteral("/org.calderix.Calderix.conf");
+}
+
+enum class InPlace { File, Folder, Fifo };
+
+} // namespace
+
+Q_DECLARE_METATYPE(InPlace)
+
+class RememberInputsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_settings;
+    UiRecorder m_rec;
+
+    void recreate()
+    {
+        SaveWindows();
+        DestroyForms();
+        CreateForms();
+    }
+
+private slots:
+    // Each test starts with no settings file at all.
+    void init()
+    {
+        m_settings = std::make_unique<QTemporaryDir>();
+        SettingsFolder = m_settings->path();
+        SetSettingsFolder(SettingsFolder);
+        CreateForms();
+    }
+    void cleanup()
+    {
+        DestroyForms();
+        m_settings.reset();
+    }
+
+    void itemUnderOptionsIsOffByDefault()
+    {
+        auto *options = MainForm->findChild<QMenu *>(QStringLiteral("mnOptions"));
+        QVERIFY(options->actions().contains(RememberItem()));
+        QCOMPARE(RememberItem()->text(), QStringLiteral("Remember &Inputs"));
+        QVERIFY(RememberItem()->isCheckable());
+        QVERIFY(!RememberItem()->isChecked());
+        const Snapshot before = Take();
+        ChangeEverything();
+        recreate();
+        QCOMPARE(Take(), before);
+    }
+
+    void inputsChoicesAndPlacesComeBack()
+    {
+        RememberItem()->trigger();
+        ChangeEverything();
+        const Snapshot changed = Take();
+        QVERIFY(changed.size() > 20);
+        recreate();
+        QCOMPARE(Take(), changed);
+        QVERIFY(RememberItem()->isChecked());
+    }
+
+    void turnedOffForgetsThem()
+    {
+        const Snapshot before = Take();
+        RememberItem()->trigger();
+        ChangeEverything();
+        recreate();
+        RememberItem()->trigger();
+        recreate();
+        QVERIFY(!RememberItem()->isChecked());
+        QCOMPARE(Take(), before);
+        QSettings kept(SettingsFile(), QSettings::IniFormat);
+        QCOMPARE(kept.allKeys(), QStringList{QStringLiteral("RememberInputs")});
+    }
+
+    // Each file asks for remembering; only the sound one is trusted with anything.
+    void foreignOrDamagedSettingsAreIgnored_data()
+    {
+        QTest::addColumn<InPlace>("inPlace");
+        QTest::addColumn<QByteArray>("window");
+        QTest::addColumn<bool>("read"); // the file read at all, its choice with it
+        QTest::addColumn<bool>("restored");
+        const QByteArray sound = "Value=42\nRadioGroup2=1\nplace=@Point(30 40)\n";
+        QTest::newRow("sound") << InPlace::File << sound << true << true;
+        QTest::newRow("textTooLong")
+            << InPlace::File << "Value=" + QByteArray(101, '4') << true << false;
+        QTest::newRow("controlCharacter")
+            << InPlace::File << QByteArray("Value=4\\t2") << true << false;
+        QTest::newRow("listNotText") << InPlace::File << QByteArray("Value=4, 2") << true << false;
+        QTest::newRow("choiceOutOfRange")
+            << InPlace::File << QByteArray("RadioGroup2=2") << true << false;
+        QTest::newRow("choiceNegative")
+            << InPlace::File << QByteArray("RadioGroup2=-1") << true << false;
+        QTest::newRow("choiceNotANumber")
+            << InPlace::File << QByteArray("RadioGroup2=one") << true << false;
+        QTest::newRow("placeOffEveryScreen")
+            << InPlace::File << QByteArray("place=@Point(-3000 -3000)") << true << false;
+        QTest::newRow("placeNotAPoint")
+            << InPlace::File << QByteArray("place=30 40") << true << false;
+        QTest::newRow("tooLargeToBeOurs")
+            << InPlace::File << sound + ";" + QByteArray(70000, 'x') << false << false;
+        QTest::newRow("folderInItsPlace") << InPlace::Folder << sound << false << false;
+        QTest::newRow("fifoInItsPlace") << InPlace::Fifo << sound << false << false;
+    }
+
+    void foreignOrDamagedSettingsAreIgnored()
+    {
+        QFETCH(InPlace, inPlace);
+        QFETCH(QByteArray, window);
+        QFETCH(bool, read);
+        QFETCH(bool, restored);
+        const Snapshot defaults = Take();
+        DestroyForms();
+        const QString path = SettingsFile();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (inPlace == InPlace::Folder) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (inPlace == InPlace::Fifo) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General]\nRememberInputs=true\n[StTabForm]\n" + window + "\n");
+        }
+        CreateForms();
+        Snapshot expected = defaults;
+        if (restored) {
+            expected[QStringLiteral("StTabForm/Value")] = QStringLiteral("42");
+            expected[QStringLiteral("StTabForm/RadioGroup2")] = QStringLiteral("1");
+            expected[QStringLiteral("StTabForm/place")] = QDebug::toString(QPoint(30, 40));
+            QVERIFY(expected != defaults);
+        }
+        QCOMPARE(Take(), expected);
+        QCOMPARE(RememberItem()->isChecked(), read);
+        SaveWindows();
+        QCOMPARE(QFileInfo(path).isFile(), inPlace == InPlace::File);
+    }
+};
+
+QTEST_MAIN(RememberInputsTest)
+#include "RememberInputsTest.moc"
