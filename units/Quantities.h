@@ -10,7 +10,7 @@ enum class UnitSystem { Imperial = 0, SI = 1 }; // the index of the units radio 
 enum class Quantity {
     Pressure,       // MPa absolute | psig
     Temperature,    // deg C | deg F
-    Superheat,      // K | deg F difference
+    Superheat,      // deg C | deg F, a difference (the nozzle windows' captions)
     Diameter,       // mm | in
     SpecificVolume, // m3/kg | ft3/lb
     Enthalpy,       // kJ/kg | Btu/lb
@@ -26,6 +26,7 @@ enum class Quantity {
     Viscosity,      // micro-Pa s | lb/ft h
     Length,         // m | ft
     PressureDrop,   // MPa | psi, a difference: no gauge offset
+    TemperatureDifference, // K | deg F difference (the pipe's superheat)
     Phase,          // a word, such as "Wet steam"; no value
 };
 

@@ -1,7 +1,7 @@
 #include "AboutUnit.h"
 #include "NozConUnit.h"
 #include "NozDivUnit.h"
-#include "PipeUnit.h"
+#include "pipe/PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "StTabUnit.h"

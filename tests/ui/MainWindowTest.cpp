@@ -2,7 +2,7 @@
 #include "NozConUnit.h"
 #include "NozDivUnit.h"
 #include "Pictures.h"
-#include "PipeUnit.h"
+#include "pipe/PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "StTabUnit.h"

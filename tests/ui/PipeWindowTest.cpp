@@ -1,5 +1,5 @@
 #include "CalcRun.h"
-#include "PipeUnit.h"
+#include "pipe/PipeUnit.h"
 #include "UiSupport.h"
 
 #include "ResultActions.h"
@@ -233,7 +233,7 @@ private slots:
         const QStringList lines = copied->text().split(QLatin1Char('\n'));
         QCOMPARE(
             lines.mid(0, 9),
-            (QStringList{"Pipe flow, S.I.", "Upstream pressure\t1\t(MPa)", "Superheat\t50\t(deg.C)",
+            (QStringList{"Pipe flow, S.I.", "Upstream pressure\t1\t(MPa)", "Superheat\t50\t(K)",
                          "Pipe bore\t50\t(mm)", "Pipe length\t100\t(m)", "Roughness\t0.045\t(mm)",
                          "Downstream pressure\t0\t(MPa)", "Flow\tCHOKED FLOW\t",
                          "Steam temperature\t229.9\t(deg.C)"}));

@@ -6,7 +6,7 @@
 #include "MainUnit.h"
 #include "NozConUnit.h"
 #include "NozDivUnit.h"
-#include "PipeUnit.h"
+#include "pipe/PipeUnit.h"
 #include "PropUnit.h"
 #include "RadioGroup.h"
 #include "Services.h"
