@@ -48,8 +48,9 @@ void TChartForm::fillTable(const ChartData &data)
          QStringLiteral("Specific enthalpy %1").arg(Unit(data.enthalpyUnit))});
     int k = 0;
     for (const ChartSearchPoint &p : data.search)
-        model->appendRow({textCell(QStringLiteral("Search point %1").arg(++k)), numberCell(p.pressure),
-                          numberCell(p.massVelocity), numberCell(p.dryness), textCell({}), textCell({})});
+        model->appendRow({textCell(QStringLiteral("Search point %1").arg(++k)),
+                          numberCell(p.pressure), numberCell(p.massVelocity), numberCell(p.dryness),
+                          textCell({}), textCell({})});
     for (const MarkedState &s : MarkedStates(data))
         model->appendRow({textCell(StateName(s, data)), textCell({}), textCell({}), textCell({}),
                           numberCell(s.state.entropy), numberCell(s.state.enthalpy)});

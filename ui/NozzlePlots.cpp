@@ -69,9 +69,9 @@ QChart *MollierChart(const ChartData &data, QStringList &leftOut)
         = data.model.empty() ? QString()
                              : QStringLiteral(", %1 model").arg(QString::fromStdString(data.model));
     ChartPlot plot(QStringLiteral("Expansion on the enthalpy-entropy diagram%1").arg(model),
-              QStringLiteral("Specific entropy %1").arg(Unit(data.entropyUnit)),
-              QStringLiteral("Specific enthalpy %1").arg(Unit(data.enthalpyUnit)),
-              MollierBox(data));
+                   QStringLiteral("Specific entropy %1").arg(Unit(data.entropyUnit)),
+                   QStringLiteral("Specific enthalpy %1").arg(Unit(data.enthalpyUnit)),
+                   MollierBox(data));
     QChart *chart = plot.chart();
     chart->legend()->setAlignment(Qt::AlignRight);
 
@@ -128,9 +128,9 @@ QChart *MassVelocityChart(const ChartData &data, QStringList &leftOut)
 {
     const ChartBox box = MassVelocityBox(data);
     ChartPlot plot(data.choked ? QStringLiteral("Mass velocity: choked flow")
-                          : QStringLiteral("Mass velocity: unchoked flow"),
-              QStringLiteral("Pressure %1").arg(Unit(data.pressureUnit)),
-              QStringLiteral("Mass velocity %1").arg(Unit(data.massVelocityUnit)), box);
+                               : QStringLiteral("Mass velocity: unchoked flow"),
+                   QStringLiteral("Pressure %1").arg(Unit(data.pressureUnit)),
+                   QStringLiteral("Mass velocity %1").arg(Unit(data.massVelocityUnit)), box);
     plot.chart()->legend()->setAlignment(Qt::AlignBottom);
     QList<QPointF> visited;
     for (const ChartSearchPoint &point : data.search) {

@@ -53,8 +53,8 @@ PipeChartData CoreChart(const Case &c)
         const PipeInput &input = i + 1 < std::size(Fields) ? PipeInputs[i] : GivenInput(ask);
         f.*input.field = Text(PipeForm, Fields[i]).toStdString();
     }
-    const ToolResult result = PipeFlow(c.units ? UnitSystem::SI : UnitSystem::Imperial, ask, ".",
-                                       f, ChartWanted::Yes);
+    const ToolResult result
+        = PipeFlow(c.units ? UnitSystem::SI : UnitSystem::Imperial, ask, ".", f, ChartWanted::Yes);
     return result.pipeChart.value_or(PipeChartData{});
 }
 
@@ -171,7 +171,8 @@ private slots:
                         .endsWith(given.units ? QStringLiteral("(m)") : QStringLiteral("(ft)")));
         }
         const QList<QPointF> choke = SeriesNamed(chart->Pressure(), "Choke pressure")->points();
-        QCOMPARE(choke, (QList<QPointF>{{0, core.chokePressure}, {core.length, core.chokePressure}}));
+        QCOMPARE(choke,
+                 (QList<QPointF>{{0, core.chokePressure}, {core.length, core.chokePressure}}));
         QVERIFY(Axis(chart->Pressure(), Qt::Vertical)
                     ->titleText()
                     .endsWith(given.units ? QStringLiteral("(MPa)") : QStringLiteral("(psig)")));
@@ -305,7 +306,8 @@ private slots:
         Calculate(UnchokedSi);
         QCOMPARE(ShowChartAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
         QCOMPARE(ButtonOf(PipeForm, "CalcBtn")->nextInFocusChain(), ButtonOf(PipeForm, "ChartBtn"));
-        QCOMPARE(ButtonOf(PipeForm, "ChartBtn")->nextInFocusChain(), ButtonOf(PipeForm, "CloseBtn"));
+        QCOMPARE(ButtonOf(PipeForm, "ChartBtn")->nextInFocusChain(),
+                 ButtonOf(PipeForm, "CloseBtn"));
         PipeForm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(PipeForm));
         QTest::keyClick(PipeForm, Qt::Key_G, Qt::ControlModifier);

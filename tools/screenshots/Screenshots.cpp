@@ -6,13 +6,14 @@
 #include "MainUnit.h"
 #include "NozConUnit.h"
 #include "NozDivUnit.h"
-#include "pipe/PipeUnit.h"
 #include "PropUnit.h"
 #include "RadioGroup.h"
 #include "Services.h"
 #include "StTabUnit.h"
 #include "StartUp.h"
 #include "messages/MessageService.h"
+#include "pipe/PipeChartUnit.h"
+#include "pipe/PipeUnit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -112,6 +113,8 @@ int main(int argc, char *argv[])
                           {"Given", "0"}},
               "CalcBtn");
     Save(PipeForm, out.filePath(QStringLiteral("pipe-flow%1.png").arg(suffix)));
+    PipeForm->ShowChart();
+    Save(PipeForm->Chart(), out.filePath(QStringLiteral("chart-pipe-flow%1.png").arg(suffix)));
     DestroyForms();
     return 0;
 }

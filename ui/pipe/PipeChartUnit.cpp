@@ -35,9 +35,8 @@ QList<QPointF> Profile(const PipeChartData &data, double PipeChartPoint::*value)
     return points;
 }
 
-QChart *ProfileChart(ChartPlot &plot, const QString &name, const QList<QPointF> &points, Ink ink)
+QChart *Finished(ChartPlot &plot)
 {
-    plot.Line(name, points, ink);
     plot.chart()->legend()->setAlignment(Qt::AlignBottom);
     return plot.Finish();
 }
@@ -64,28 +63,30 @@ void TPipeChartForm::ShowData(const PipeChartData &data)
     ChartPlot pressurePlot(FlowTitle("Pressure", data), DistanceTitle(data),
                            QStringLiteral("Pressure %1").arg(Unit(data.pressureUnit)),
                            boxes.pressure);
+    pressurePlot.Line(QStringLiteral("Pressure"), pressure, Ink::PipePressure);
     const bool chokeDrawn = Drawable(data.chokePressure) && Drawable(data.length);
     if (chokeDrawn)
-        pressurePlot.Line(QStringLiteral("Choke pressure"),
-                          {QPointF(0, data.chokePressure), QPointF(data.length, data.chokePressure)},
-                          Ink::ChokePressure);
-    setChart(m_pressure,
-             ProfileChart(pressurePlot, QStringLiteral("Pressure"), pressure, Ink::PipePressure));
+        pressurePlot.Line(
+            QStringLiteral("Choke pressure"),
+            {QPointF(0, data.chokePressure), QPointF(data.length, data.chokePressure)},
+            Ink::ChokePressure);
+    setChart(m_pressure, Finished(pressurePlot));
     ChartPlot velocityPlot(FlowTitle("Velocity", data), DistanceTitle(data),
                            QStringLiteral("Velocity %1").arg(Unit(data.velocityUnit)),
                            boxes.velocity);
-    setChart(m_velocity,
-             ProfileChart(velocityPlot, QStringLiteral("Velocity"), velocity, Ink::PipeVelocity));
+    velocityPlot.Line(QStringLiteral("Velocity"), velocity, Ink::PipeVelocity);
+    setChart(m_velocity, Finished(velocityPlot));
     ChartPlot machPlot(FlowTitle("Mach number", data), DistanceTitle(data),
                        QStringLiteral("Mach number"), boxes.mach);
-    setChart(m_mach, ProfileChart(machPlot, QStringLiteral("Mach number"), mach, Ink::PipeMach));
+    machPlot.Line(QStringLiteral("Mach number"), mach, Ink::PipeMach);
+    setChart(m_mach, Finished(machPlot));
 
     fillTable(data);
     QStringList leftOut;
     const qsizetype points = qsizetype(data.points.size());
-    for (const auto &[drawn, what] : {std::pair{pressure.size(), "pressures"},
-                                      std::pair{velocity.size(), "velocities"},
-                                      std::pair{mach.size(), "Mach numbers"}})
+    for (const auto &[drawn, what] :
+         {std::pair{pressure.size(), "pressures"}, std::pair{velocity.size(), "velocities"},
+          std::pair{mach.size(), "Mach numbers"}})
         if (drawn < points)
             leftOut << QStringLiteral("%1 %2").arg(points - drawn).arg(QString::fromLatin1(what));
     if (!chokeDrawn)

@@ -1,8 +1,8 @@
 #include "PipeUnit.h"
 
 #include "Design.h"
-#include "PipeChartUnit.h"
 #include "NozzleControls.h"
+#include "PipeChartUnit.h"
 #include "RadioGroup.h"
 #include "ResultActions.h"
 #include "ScreenFit.h"
