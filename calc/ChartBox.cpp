@@ -130,3 +130,25 @@ ChartBox MassVelocityBox(const ChartData &chart)
     ChartBox box{Around(p, 0, zero), Around(g, 0, 0.0)};
     return box;
 }
+
+PipeBoxes PipeChartBoxes(const PipeChartData &chart)
+{
+    Span p, w, m;
+    w.take(0);
+    m.take(0);
+    for (const PipeChartPoint &point : chart.points) {
+        if (!Drawable(point.distance))
+            continue;
+        p.take(point.pressure);
+        w.take(point.velocity);
+        m.take(point.mach);
+    }
+    p.take(chart.chokePressure);
+    ChartAxis x{0, 1, 1};
+    if (Drawable(chart.length) && chart.length > 0) {
+        x = Ticked(0, chart.length);
+        x.high = chart.length; // the pipe ends here, whether or not on a tick
+    }
+    const double zero = ToShown(Quantity::Pressure, chart.system, 0);
+    return {{x, Around(p, 0, zero)}, {x, Around(w, 0, 0.0)}, {x, Around(m, 0, 0.0)}};
+}

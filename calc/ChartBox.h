@@ -5,6 +5,7 @@
 // meet it.
 
 #include "ChartData.h"
+#include "PipeChartData.h"
 
 #include <vector>
 
@@ -40,3 +41,12 @@ ChartBox MollierBox(const ChartData &chart);
 
 // Pressure across, from no lower than zero absolute; mass velocity up, from zero.
 ChartBox MassVelocityBox(const ChartData &chart);
+
+// The pipe's charts: distance across, from the inlet to exactly the pipe's length; pressure up,
+// from no lower than zero absolute, holding the choke pressure; velocity and Mach number up, from
+// zero.
+struct PipeBoxes
+{
+    ChartBox pressure, velocity, mach;
+};
+PipeBoxes PipeChartBoxes(const PipeChartData &chart);

@@ -3,6 +3,8 @@
 // What the pipe-flow chart draws: the pressure, velocity and Mach number along the pipe, and
 // the choke pressure as a line, all in the units of the calculation.
 
+#include "units/Quantities.h"
+
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@ struct PipeChartData
     double length = 0;
     double chokePressure = 0;
     bool choked = false;
+    UnitSystem system = UnitSystem::SI;
     std::string distanceUnit; // "(m)" or "(ft)"
     std::string pressureUnit;
     std::string velocityUnit;

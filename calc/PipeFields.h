@@ -36,7 +36,7 @@ struct PipeInput
 // The last two are the ways to ask: one of them is given.
 inline constexpr std::array<PipeInput, 7> PipeInputs = {{
     {"up-pressure", "Upstream pressure", Quantity::Pressure, &PipeFields::upPressure},
-    {"superheat", "Superheat", Quantity::Superheat, &PipeFields::superheat},
+    {"superheat", "Superheat", Quantity::TemperatureDifference, &PipeFields::superheat},
     {"diameter", "Pipe bore", Quantity::Diameter, &PipeFields::diameter},
     {"length", "Pipe length", Quantity::Length, &PipeFields::length},
     {"roughness", "Roughness", Quantity::Diameter, &PipeFields::roughness},

@@ -70,6 +70,7 @@ PipeChartData Chart(UnitSystem system, const Pipe::Flow &flow, const Found &foun
     c.length = shown(Quantity::Length, flow.Pipe().length);
     c.chokePressure = shown(Quantity::Pressure, flow.Choked().pressure / PascalsPerMPa);
     c.choked = found.choked;
+    c.system = system;
     c.distanceUnit = UnitText(Quantity::Length, system, UnitForm::Bracketed);
     c.pressureUnit = UnitText(Quantity::Pressure, system, UnitForm::Bracketed);
     c.velocityUnit = UnitText(Quantity::Velocity, system, UnitForm::Bracketed);

@@ -20,6 +20,8 @@ TEST(Conversions, WorkedValues)
     EXPECT_DOUBLE_EQ(FDiffToK(18), 10);
     EXPECT_DOUBLE_EQ(KToFDiff(10), 18);
     EXPECT_DOUBLE_EQ(ToShown(Quantity::Superheat, UnitSystem::Imperial, 10), 18);
+    EXPECT_DOUBLE_EQ(ToShown(Quantity::TemperatureDifference, UnitSystem::Imperial, 10), 18);
+    EXPECT_DOUBLE_EQ(FromTyped(Quantity::TemperatureDifference, UnitSystem::Imperial, 18), 10);
     EXPECT_DOUBLE_EQ(InchesToMm(1), 25.4);
     EXPECT_DOUBLE_EQ(ToShown(Quantity::MassFlow, UnitSystem::Imperial, 1), 2.204 * 3600);
     EXPECT_DOUBLE_EQ(ToShown(Quantity::MassVelocity, UnitSystem::Imperial, 1000),
@@ -96,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuantityCase{Quantity::Viscosity, "micro-Pa s", "lb/ft h", "(micro-Pa s)", "(lb/ft h)"},
         QuantityCase{Quantity::Length, "m", "ft", "(m)", "(ft)"},
         QuantityCase{Quantity::PressureDrop, "MPa", "psi", "(MPa)", "(psi)"},
+        QuantityCase{Quantity::TemperatureDifference, "K", "deg.F", "(K)", "(deg.F)"},
         QuantityCase{Quantity::Phase, "", "", "", ""}),
     [](const auto &info) {
         std::string name = info.param.siBracketed[0] ? info.param.siBracketed : "none";

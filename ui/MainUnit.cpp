@@ -4,7 +4,7 @@
 #include "Design.h"
 #include "Forms.h"
 #include "Pictures.h"
-#include "PipeUnit.h"
+#include "ui/pipe/PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "RememberInputs.h"

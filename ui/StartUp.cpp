@@ -11,7 +11,7 @@
 #include "Forms.h"
 #include "MainUnit.h"
 #include "Pictures.h"
-#include "PipeUnit.h"
+#include "ui/pipe/PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "RememberInputs.h"

@@ -45,6 +45,7 @@ const Row Rows[] = {
     // Feet per metre as the velocities have it.
     {Quantity::Length, "m", "ft", "(m)", "(ft)", VelocityFactor},
     {Quantity::PressureDrop, "MPa", "psi", "(MPa)", "(psi)", PsiPerMPa},
+    {Quantity::TemperatureDifference, "K", "deg.F", "(K)", "(deg.F)", 1, 1, KToFDiff, FDiffToK},
     {Quantity::Phase, "", "", "", ""},
 };
 

@@ -8,25 +8,26 @@
 enum class UnitSystem { Imperial = 0, SI = 1 }; // the index of the units radio item
 
 enum class Quantity {
-    Pressure,       // MPa absolute | psig
-    Temperature,    // deg C | deg F
-    Superheat,      // K | deg F difference
-    Diameter,       // mm | in
-    SpecificVolume, // m3/kg | ft3/lb
-    Enthalpy,       // kJ/kg | Btu/lb
-    Entropy,        // kJ/kg K | Btu/lb R
-    MassVelocity,   // kg/s per m2 | lb/hr per sq.in
-    Velocity,       // m/s | ft/s
-    MassFlow,       // kg/s | lb/hr
-    KineticEnergy,  // kJ/kg | Btu/lb
-    Dryness,        // a fraction, never converted
-    Ratio,          // a plain number, never converted
-    Percent,        // % in both systems, never converted
-    Density,        // kg/m3 | lb/ft3
-    Viscosity,      // micro-Pa s | lb/ft h
-    Length,         // m | ft
-    PressureDrop,   // MPa | psi, a difference: no gauge offset
-    Phase,          // a word, such as "Wet steam"; no value
+    Pressure,              // MPa absolute | psig
+    Temperature,           // deg C | deg F
+    Superheat,             // deg C | deg F, a difference (the nozzle windows' captions)
+    Diameter,              // mm | in
+    SpecificVolume,        // m3/kg | ft3/lb
+    Enthalpy,              // kJ/kg | Btu/lb
+    Entropy,               // kJ/kg K | Btu/lb R
+    MassVelocity,          // kg/s per m2 | lb/hr per sq.in
+    Velocity,              // m/s | ft/s
+    MassFlow,              // kg/s | lb/hr
+    KineticEnergy,         // kJ/kg | Btu/lb
+    Dryness,               // a fraction, never converted
+    Ratio,                 // a plain number, never converted
+    Percent,               // % in both systems, never converted
+    Density,               // kg/m3 | lb/ft3
+    Viscosity,             // micro-Pa s | lb/ft h
+    Length,                // m | ft
+    PressureDrop,          // MPa | psi, a difference: no gauge offset
+    TemperatureDifference, // K | deg F difference (the pipe's superheat)
+    Phase,                 // a word, such as "Wet steam"; no value
 };
 
 // The steam table labels its units bare ("MPascal"), the nozzle windows in brackets ("(MPa)").

@@ -1,5 +1,5 @@
 #include "AboutUnit.h"
-#include "PipeUnit.h"
+#include "ui/pipe/PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "StTabUnit.h"

@@ -1,6 +1,6 @@
 #include "AboutUnit.h"
 #include "Pictures.h"
-#include "PipeUnit.h"
+#include "pipe/PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "StTabUnit.h"

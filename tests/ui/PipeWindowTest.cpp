@@ -1,6 +1,6 @@
 #include "CalcRun.h"
-#include "PipeUnit.h"
 #include "UiSupport.h"
+#include "pipe/PipeUnit.h"
 
 #include "ResultActions.h"
 
@@ -231,12 +231,11 @@ private slots:
         calculate(1, 0, {"1", "50", "50", "100", QString(), "0"});
         const QMimeData *copied = ActionsOf(PipeForm)->Copy(); // the clipboard owns it
         const QStringList lines = copied->text().split(QLatin1Char('\n'));
-        QCOMPARE(
-            lines.mid(0, 9),
-            (QStringList{"Pipe flow, S.I.", "Upstream pressure\t1\t(MPa)", "Superheat\t50\t(deg.C)",
-                         "Pipe bore\t50\t(mm)", "Pipe length\t100\t(m)", "Roughness\t0.045\t(mm)",
-                         "Downstream pressure\t0\t(MPa)", "Flow\tCHOKED FLOW\t",
-                         "Steam temperature\t229.9\t(deg.C)"}));
+        QCOMPARE(lines.mid(0, 9),
+                 (QStringList{"Pipe flow, S.I.", "Upstream pressure\t1\t(MPa)",
+                              "Superheat\t50\t(K)", "Pipe bore\t50\t(mm)", "Pipe length\t100\t(m)",
+                              "Roughness\t0.045\t(mm)", "Downstream pressure\t0\t(MPa)",
+                              "Flow\tCHOKED FLOW\t", "Steam temperature\t229.9\t(deg.C)"}));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("pipe.csv"));
         QVERIFY(ActionsOf(PipeForm)->SaveTo(path));

@@ -3,7 +3,6 @@
 
 #include "Forms.h"
 #include "MainUnit.h"
-#include "PipeUnit.h"
 #include "PropUnit.h"
 #include "RadioGroup.h"
 #include "RememberInputs.h"
@@ -14,6 +13,8 @@
 #include "ui/nozzle/ChartUnit.h"
 #include "ui/nozzle/NozConUnit.h"
 #include "ui/nozzle/NozDivUnit.h"
+#include "ui/pipe/PipeChartUnit.h"
+#include "ui/pipe/PipeUnit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -117,6 +118,8 @@ int main(int argc, char *argv[])
                           {"Given", "0"}},
               "CalcBtn");
     Save(PipeForm, out.filePath(QStringLiteral("pipe-flow%1.png").arg(suffix)));
+    PipeForm->ShowChart();
+    Save(PipeForm->Chart(), out.filePath(QStringLiteral("chart-pipe-flow%1.png").arg(suffix)));
     DestroyForms();
     return 0;
 }

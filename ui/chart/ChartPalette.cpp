@@ -36,8 +36,17 @@ const InkRow Palette[] = {
      .colour = QColor(0x55, 0x55, 0x55),
      .width = 2,
      .style = Qt::DashLine},
+    // The pipe's three profiles in colours none of the nozzles' use, so that no profile reads as
+    // a state; the choke pressure dashed, as the downstream pressure is.
+    {.ink = Ink::PipePressure, .colour = QColor(0x33, 0x22, 0x88), .width = 2.5},
+    {.ink = Ink::PipeVelocity, .colour = QColor(0x11, 0x77, 0x33), .width = 2.5},
+    {.ink = Ink::PipeMach, .colour = QColor(0xAA, 0x44, 0x99), .width = 2.5},
+    {.ink = Ink::ChokePressure,
+     .colour = QColor(0xCC, 0x66, 0x77),
+     .width = 2,
+     .style = Qt::DashLine},
 };
-static_assert(std::size(Palette) == int(Ink::DownstreamPressure) + 1, "one row per ink");
+static_assert(std::size(Palette) == int(Ink::ChokePressure) + 1, "one row per ink");
 
 // The second and later lines of a kind.
 const Qt::PenStyle Dashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DashDotLine, Qt::DotLine};

@@ -21,6 +21,11 @@ enum class Ink {
     ActualExpansion,
     SearchPoints,
     DownstreamPressure,
+    // Along a pipe
+    PipePressure,
+    PipeVelocity,
+    PipeMach,
+    ChokePressure,
 };
 
 QColor ColourOf(Ink ink);

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using Design::Px;
 
@@ -104,6 +105,22 @@ void TPlotWindow::setChart(QChartView *view, QChart *chart)
     QChart *old = view->chart();
     view->setChart(chart);
     delete old;
+}
+
+QStandardItem *TPlotWindow::numberCell(double value)
+{
+    auto *item = new QStandardItem;
+    if (std::isfinite(value))
+        item->setData(value, Qt::DisplayRole); // sorts as a number
+    item->setEditable(false);
+    return item;
+}
+
+QStandardItem *TPlotWindow::textCell(const QString &text)
+{
+    auto *item = new QStandardItem(text);
+    item->setEditable(false);
+    return item;
 }
 
 QString TPlotWindow::Note() const

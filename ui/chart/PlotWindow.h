@@ -10,6 +10,7 @@ class QChart;
 class QChartView;
 class QLabel;
 class QPushButton;
+class QStandardItem;
 class QStandardItemModel;
 class QTabWidget;
 class QTableView;
@@ -33,6 +34,9 @@ protected:
     QChartView *addChart(const QString &tab, const QString &accessibleName);
     void setChart(QChartView *view, QChart *chart); // the view's former chart is deleted
     QStandardItemModel *pointsModel() const { return m_model; }
+    // Cells of the points' table, read-only; a number that cannot be shown is an empty cell.
+    static QStandardItem *numberCell(double value);
+    static QStandardItem *textCell(const QString &text);
     void setNote(const QString &note);
 
 private:

@@ -5,29 +5,11 @@
 #include <QChart>
 #include <QStandardItemModel>
 
-#include <cmath>
-
 namespace {
 
 QString Unit(const std::string &bracketed)
 {
     return QString::fromStdString(bracketed);
-}
-
-QStandardItem *Number(double v)
-{
-    auto *item = new QStandardItem;
-    if (std::isfinite(v))
-        item->setData(v, Qt::DisplayRole); // sorts as a number
-    item->setEditable(false);
-    return item;
-}
-
-QStandardItem *Text(const QString &text)
-{
-    auto *item = new QStandardItem(text);
-    item->setEditable(false);
-    return item;
 }
 
 } // namespace
@@ -66,9 +48,10 @@ void TChartForm::fillTable(const ChartData &data)
          QStringLiteral("Specific enthalpy %1").arg(Unit(data.enthalpyUnit))});
     int k = 0;
     for (const ChartSearchPoint &p : data.search)
-        model->appendRow({Text(QStringLiteral("Search point %1").arg(++k)), Number(p.pressure),
-                          Number(p.massVelocity), Number(p.dryness), Text({}), Text({})});
+        model->appendRow({textCell(QStringLiteral("Search point %1").arg(++k)),
+                          numberCell(p.pressure), numberCell(p.massVelocity), numberCell(p.dryness),
+                          textCell({}), textCell({})});
     for (const MarkedState &s : MarkedStates(data))
-        model->appendRow({Text(StateName(s, data)), Text({}), Text({}), Text({}),
-                          Number(s.state.entropy), Number(s.state.enthalpy)});
+        model->appendRow({textCell(StateName(s, data)), textCell({}), textCell({}), textCell({}),
+                          numberCell(s.state.entropy), numberCell(s.state.enthalpy)});
 }

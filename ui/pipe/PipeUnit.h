@@ -6,12 +6,15 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
 class ResultActions;
+class TPipeChartForm;
 namespace NozzleControls {
 struct Control;
 }
@@ -29,6 +32,8 @@ public:
     void RadioGroup2Click(); // what is asked
     void CalcBtnClick();
     void CloseBtnClick();
+    void ShowChart();              // opens the chart of the last completed calculation
+    TPipeChartForm *Chart() const; // null until first opened
 
     int IsSI = 0;
 
@@ -41,7 +46,9 @@ private:
     void createResultRows();
     void setTabOrder();
     void describeInputs();
+    void clearValues();
     void clearResults();
+    void createChartAction();
     void showResult(const ToolResult &result);
     void keepForCopy(const ToolResult &result);
     UnitSystem system() const;
@@ -55,6 +62,7 @@ private:
     RadioGroup *RadioGroup2;
     QLabel *Choke;
     QPushButton *CalcBtn;
+    QPushButton *ChartBtn;
     QPushButton *CloseBtn;
     std::array<QLabel *, Fields> m_captions;
     std::array<QLabel *, Fields> m_units;
@@ -62,4 +70,7 @@ private:
     std::array<QLabel *, PipeResults.size()> m_values;
     std::array<QLabel *, PipeResults.size()> m_unitLabels;
     ResultActions *m_actions;
+    QAction *m_chartAction;
+    TPipeChartForm *m_chart = nullptr;
+    std::optional<PipeChartData> m_lastChart;
 };

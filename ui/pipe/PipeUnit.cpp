@@ -1,6 +1,7 @@
 #include "PipeUnit.h"
 
 #include "Design.h"
+#include "PipeChartUnit.h"
 #include "ui/nozzle/NozzleControls.h"
 #include "RadioGroup.h"
 #include "ResultActions.h"
@@ -9,6 +10,7 @@
 #include "calc/Tools.h"
 #include "units/NumberText.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -58,7 +60,7 @@ struct InputTip
 const InputTip InputTips[] = {
     {"up-pressure", "MPa absolute, above 0 up to 22.064 (the critical pressure)",
      "psig, gauge (absolute pressure less 14.7 psi), above -14.7 up to 3184.6"},
-    {"superheat", "deg.C above saturation, 0 for dry saturated steam; at most 800 deg.C in all",
+    {"superheat", "K above saturation, 0 for dry saturated steam; at most 800 deg.C in all",
      "deg.F above saturation, 0 for dry saturated steam; at most 1472 deg.F in all"},
     {"diameter", "mm, the inside diameter", "in, the inside diameter"},
     {"length", "m, straight and horizontal", "ft, straight and horizontal"},
@@ -134,12 +136,34 @@ void TPipeForm::createControls()
     CalcBtn = PushButton(this, "CalcBtn", QStringLiteral("CALCULATE"), Rect(16, 408, 113, 25));
     CalcBtn->setEnabled(false);
     connect(CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
+    // Between CALCULATE and Close, where the inputs' column leaves room.
+    ChartBtn = PushButton(this, "ChartBtn", QStringLiteral("Show C&hart"), Rect(136, 408, 106, 25));
     CloseBtn = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(249, 408, 75, 25));
     connect(CloseBtn, &QPushButton::clicked, this, &TPipeForm::CloseBtnClick);
 
     setTabOrder();
     m_actions = new ResultActions(this);
+    createChartAction();
     describeInputs();
+}
+
+// As in the nozzle windows: in the context menu with Ctrl+G, and here a button too, each
+// enabled only while a result has a chart.
+void TPipeForm::createChartAction()
+{
+    m_chartAction = new QAction(QStringLiteral("Show C&hart"), this);
+    m_chartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_chartAction->setShortcutContext(Qt::WindowShortcut);
+    m_chartAction->setToolTip(QStringLiteral(
+        "The pressure, velocity and Mach number along the pipe of the last calculation (Ctrl+G)"));
+    addAction(m_chartAction);
+    connect(m_chartAction, &QAction::triggered, this,
+            [this] { Guarded(this, [this] { ShowChart(); }); });
+    ChartBtn->setToolTip(m_chartAction->toolTip());
+    connect(ChartBtn, &QPushButton::clicked, m_chartAction, &QAction::trigger);
+    connect(m_chartAction, &QAction::enabledChanged, ChartBtn, &QWidget::setEnabled);
+    m_chartAction->setEnabled(false);
+    ChartBtn->setEnabled(false);
 }
 
 void TPipeForm::createInputRows()
@@ -196,7 +220,8 @@ void TPipeForm::createResultRows()
     }
 }
 
-// The keyboard's path: units, what is asked, the fields top to bottom, CALCULATE, Close.
+// The keyboard's path: units, what is asked, the fields top to bottom, CALCULATE, Show Chart,
+// Close.
 void TPipeForm::setTabOrder()
 {
     QList<QWidget *> order;
@@ -205,7 +230,7 @@ void TPipeForm::setTabOrder()
             order << group->Item(i);
     for (QLineEdit *field : m_fields)
         order << field;
-    order << CalcBtn << CloseBtn;
+    order << CalcBtn << ChartBtn << CloseBtn;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -249,12 +274,22 @@ void TPipeForm::describeInputs()
     }
 }
 
-void TPipeForm::clearResults()
+// Copy, Save and Show Chart wait for the next result; an open chart stays to follow it.
+void TPipeForm::clearValues()
 {
     Choke->clear();
     for (QLabel *value : m_values)
         value->clear();
     m_actions->Clear();
+    m_lastChart.reset();
+    m_chartAction->setEnabled(false);
+}
+
+void TPipeForm::clearResults()
+{
+    clearValues();
+    if (m_chart)
+        m_chart->hide();
 }
 
 // New units give every field a new meaning: what they held no longer applies, and the
@@ -291,8 +326,8 @@ void TPipeForm::CalcBtnClick()
         if (RadioGroup1->ItemIndex() < 0)
             return;
         // A result never outlives the inputs that gave it, also when this calculation fails.
-        clearResults();
-        showResult(PipeFlow(system(), ask(), DecimalSeparator(), fields(), ChartWanted::No));
+        clearValues();
+        showResult(PipeFlow(system(), ask(), DecimalSeparator(), fields(), ChartWanted::Yes));
     });
 }
 
@@ -307,6 +342,14 @@ void TPipeForm::showResult(const ToolResult &result)
                 m_values[row]->setText(QString::fromStdString(q.text));
     if (result.outcome == Outcome::Done)
         keepForCopy(result);
+    if (result.outcome == Outcome::Done && result.pipeChart) {
+        m_lastChart = *result.pipeChart;
+        m_chartAction->setEnabled(true);
+        if (m_chart && m_chart->isVisible()) // the open chart follows each calculation
+            m_chart->ShowData(*m_lastChart);
+    } else if (m_chart) { // a stop, or no flow to draw
+        m_chart->hide();
+    }
     if (result.outcome == Outcome::Error)
         ShowError(this, VisibleText(result.error));
 }
@@ -333,4 +376,21 @@ void TPipeForm::keepForCopy(const ToolResult &result)
 void TPipeForm::CloseBtnClick()
 {
     close();
+}
+
+void TPipeForm::ShowChart()
+{
+    if (!m_lastChart)
+        return;
+    if (!m_chart)
+        m_chart = new TPipeChartForm(this);
+    m_chart->ShowData(*m_lastChart);
+    m_chart->show();
+    m_chart->raise();
+    m_chart->activateWindow();
+}
+
+TPipeChartForm *TPipeForm::Chart() const
+{
+    return m_chart;
 }

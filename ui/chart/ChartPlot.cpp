@@ -1,0 +1,157 @@
+#include "ChartPlot.h"
+
+#include <QChart>
+#include <QCursor>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QToolTip>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Liang and Barsky: the part of the segment ab inside the box; false when none is.
+bool ClipSegment(QPointF &a, QPointF &b, const ChartBox &box)
+{
+    const QPointF d = b - a;
+    const double p[] = {-d.x(), d.x(), -d.y(), d.y()};
+    const double q[]
+        = {a.x() - box.x.low, box.x.high - a.x(), a.y() - box.y.low, box.y.high - a.y()};
+    double t0 = 0, t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF from = a;
+    if (t1 < 1)
+        b = from + t1 * d;
+    if (t0 > 0)
+        a = from + t0 * d;
+    return true;
+}
+
+// The parts of a line inside the box. The charts cut their lines themselves, so that nothing
+// leaves the plot in an SVG, whose writer ignores clipping.
+std::vector<QList<QPointF>> Clipped(const QList<QPointF> &line, const ChartBox &box)
+{
+    std::vector<QList<QPointF>> parts;
+    QList<QPointF> part;
+    auto close = [&] {
+        if (part.size() > 1)
+            parts.push_back(part);
+        part.clear();
+    };
+    for (qsizetype k = 1; k < line.size(); ++k) {
+        QPointF a = line[k - 1], b = line[k];
+        if (!ClipSegment(a, b, box)) {
+            close();
+            continue;
+        }
+        if (part.isEmpty() || part.last() != a) {
+            close();
+            part.append(a);
+        }
+        part.append(b);
+        if (b != line[k])
+            close();
+    }
+    close();
+    return parts;
+}
+
+// The values of a point under the mouse.
+void HoverTips(QXYSeries *series, const QString &x, const QString &y)
+{
+    QObject::connect(series, &QXYSeries::hovered, series, [series, x, y](QPointF p, bool on) {
+        if (on)
+            QToolTip::showText(QCursor::pos(), QStringLiteral("%1\n%2: %3\n%4: %5")
+                                                   .arg(series->name(), x)
+                                                   .arg(p.x(), 0, 'g', 4)
+                                                   .arg(y)
+                                                   .arg(p.y(), 0, 'g', 4));
+        else
+            QToolTip::hideText();
+    });
+}
+} // namespace
+
+ChartPlot::ChartPlot(const QString &title, const QString &x, const QString &y, const ChartBox &box)
+    : m_chart(new QChart)
+    , m_x(x)
+    , m_y(y)
+    , m_box(box)
+{
+    m_chart->setTitle(title);
+    m_chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+}
+
+void ChartPlot::Line(const QString &name, const QList<QPointF> &points, Ink ink, int order)
+{
+    bool first = true;
+    for (const QList<QPointF> &part : Clipped(points, m_box)) {
+        auto *series = new QLineSeries;
+        series->setName(name);
+        series->append(part);
+        Paint(series, ink, order);
+        add(series);
+        if (!first)
+            m_chart->legend()->markers(series).first()->setVisible(false);
+        first = false;
+    }
+}
+
+QScatterSeries *ChartPlot::Marks(const QString &name, const QList<QPointF> &points, Ink ink,
+                                 bool hollow)
+{
+    auto *series = new QScatterSeries;
+    series->setName(name);
+    series->append(points);
+    Paint(series, ink, hollow);
+    add(series);
+    return series;
+}
+
+QChart *ChartPlot::Finish()
+{
+    auto axis = [this](const QString &title, const ChartAxis &range, Qt::Alignment side) {
+        auto *a = new QValueAxis;
+        a->setTitleText(title);
+        a->setLabelFormat(QStringLiteral("%.6g"));
+        a->setRange(range.low, range.high);
+        const double ticks = (range.high - range.low) / range.step;
+        if (std::abs(ticks - std::round(ticks)) < 1e-6) {
+            a->setTickCount(int(std::lround(ticks)) + 1); // both ends labelled
+        } else { // cut at a floor (zero absolute) or an end (a pipe's length) between two ticks
+            a->setTickType(QValueAxis::TicksDynamic);
+            a->setTickAnchor(0);
+            a->setTickInterval(range.step);
+        }
+        m_chart->addAxis(a, side);
+        for (QAbstractSeries *series : m_chart->series())
+            series->attachAxis(a);
+    };
+    axis(m_x, m_box.x, Qt::AlignBottom);
+    axis(m_y, m_box.y, Qt::AlignLeft);
+    return m_chart;
+}
+
+void ChartPlot::add(QXYSeries *series)
+{
+    m_chart->addSeries(series);
+    HoverTips(series, m_x, m_y);
+}
