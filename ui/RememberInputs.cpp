@@ -225,6 +225,9 @@ void SaveWindows()
     if (!settings)
         return;
     const bool on = Choice(*settings);
+    // Nothing to forget and nothing to keep: a user who never chose to remember gets no file.
+    if (!on && settings->allKeys().size() <= int(settings->contains(ChoiceKey)))
+        return;
     // What is not kept now is forgotten: inputs from before the user turned remembering off.
     settings->clear();
     settings->setValue(ChoiceKey, ChoiceText(on));

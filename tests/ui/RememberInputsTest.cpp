@@ -122,6 +122,8 @@ private slots:
         ChangeEverything();
         recreate();
         QCOMPARE(Take(), before);
+        // A user who never chose to remember finds no settings file written for them.
+        QVERIFY(QDir(SettingsFolder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 
     void inputsChoicesAndPlacesComeBack()
