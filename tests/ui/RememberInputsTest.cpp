@@ -123,7 +123,8 @@ private slots:
         recreate();
         QCOMPARE(Take(), before);
         // A user who never chose to remember finds no settings file written for them.
-        QVERIFY(QDir(SettingsFolder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+        QVERIFY(
+            QDir(SettingsFolder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     }
 
     void inputsChoicesAndPlacesComeBack()
