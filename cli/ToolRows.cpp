@@ -133,8 +133,8 @@ const std::vector<ToolRow> Rows = {
          },
      .results = PipeIds(),
      .readsTable = false,
-     .alternatives = {GivenInput(PipeAsk::MassFlow).option,
-                      GivenInput(PipeAsk::DownPressure).option}},
+     .alternatives
+     = {GivenInput(PipeAsk::MassFlow).option, GivenInput(PipeAsk::DownPressure).option}},
 };
 
 bool IsAlternative(const ToolRow &row, const char *name)

@@ -18,7 +18,8 @@ enum class Given {
     All,         // every one
     OneOf,       // exactly one (the steam table: a temperature or a pressure)
     Pair,        // exactly two (a state fixed by two properties)
-    AllAndOneOf, // every one but the alternatives, and exactly one of them (the pipe: what is asked)
+    AllAndOneOf, // every one but the alternatives, and exactly one of them (the pipe: what is
+                 // asked)
 };
 
 // An option that takes one of a few words, the first when a case leaves it out. Unlike an

@@ -4,7 +4,6 @@
 #include "Design.h"
 #include "Forms.h"
 #include "Pictures.h"
-#include "ui/pipe/PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "RememberInputs.h"
@@ -12,6 +11,7 @@
 #include "StTabUnit.h"
 #include "ui/nozzle/NozConUnit.h"
 #include "ui/nozzle/NozDivUnit.h"
+#include "ui/pipe/PipeUnit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -11,7 +11,6 @@
 #include "Forms.h"
 #include "MainUnit.h"
 #include "Pictures.h"
-#include "ui/pipe/PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "RememberInputs.h"
@@ -20,6 +19,7 @@
 #include "messages/MessageService.h"
 #include "ui/nozzle/NozConUnit.h"
 #include "ui/nozzle/NozDivUnit.h"
+#include "ui/pipe/PipeUnit.h"
 
 #include <QApplication>
 #include <QEvent>

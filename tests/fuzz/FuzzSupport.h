@@ -1,7 +1,7 @@
 #pragma once
 
-#include "messages/MessageService.h"
 #include "arith/CalcErrors.h"
+#include "messages/MessageService.h"
 
 #include <cstdint>
 #include <cstdlib>

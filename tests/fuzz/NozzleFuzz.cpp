@@ -1,10 +1,10 @@
 // Any finite inputs on the real table: the throat search and the exit end and give finite
 // values, or raise one of the core's errors.
 #include "FuzzSupport.h"
+#include "arith/CalcErrors.h"
 #include "nozzle/Exit.h"
 #include "nozzle/Flow.h"
 #include "nozzle/Throat.h"
-#include "arith/CalcErrors.h"
 
 #include <cmath>
 #include <filesystem>

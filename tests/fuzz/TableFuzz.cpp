@@ -2,11 +2,11 @@
 // lookups, a throat search and an exit end, never crash, and give finite values, a zeroed state
 // or one of the arithmetic errors.
 #include "FuzzSupport.h"
+#include "arith/CalcErrors.h"
 #include "nozzle/Exit.h"
 #include "nozzle/Flow.h"
 #include "nozzle/Throat.h"
 #include "steam/StmData.h"
-#include "arith/CalcErrors.h"
 
 #include <unistd.h>
 

@@ -201,7 +201,9 @@ private slots:
         const QString unit = units ? QStringLiteral("(kJ/kg)") : QStringLiteral("(Btu/lb)");
         QVERIFY(Axis(chart->Mollier(), Qt::Vertical)->titleText().contains(unit));
         // The table lists the same points, the other model's throat and exits among them.
-        auto states = [](const auto &s) { return 1 + (s.actualExit ? 2 : 0); };
+        auto states = [](const auto &s) {
+            return 1 + (s.actualExit ? 2 : 0);
+        };
         QCOMPARE(chart->Points()->model()->rowCount(),
                  int(c.search.size()) + 1 + states(c) + (c.other ? states(*c.other) : 0));
         QVERIFY(chart->Note().isEmpty());

@@ -1,11 +1,11 @@
 #include "AboutUnit.h"
-#include "ui/pipe/PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "StTabUnit.h"
 #include "UiSupport.h"
 #include "ui/nozzle/NozConUnit.h"
 #include "ui/nozzle/NozDivUnit.h"
+#include "ui/pipe/PipeUnit.h"
 
 #include <QFontMetrics>
 #include <QScreen>

@@ -1,11 +1,11 @@
 #include "AboutUnit.h"
 #include "Pictures.h"
-#include "pipe/PipeUnit.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "StTabUnit.h"
 #include "StartUp.h"
 #include "UiSupport.h"
+#include "pipe/PipeUnit.h"
 #include "ui/nozzle/NozConUnit.h"
 #include "ui/nozzle/NozDivUnit.h"
 

@@ -4,8 +4,8 @@
 // number along the pipe, from the inlet to the outlet, with the same points in a table for
 // reading without seeing the charts.
 
-#include "ui/chart/PlotWindow.h"
 #include "calc/PipeChartData.h"
+#include "ui/chart/PlotWindow.h"
 
 class TPipeChartForm : public TPlotWindow
 {

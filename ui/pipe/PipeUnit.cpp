@@ -2,12 +2,12 @@
 
 #include "Design.h"
 #include "PipeChartUnit.h"
-#include "ui/nozzle/NozzleControls.h"
 #include "RadioGroup.h"
 #include "ResultActions.h"
 #include "ScreenFit.h"
 #include "Services.h"
 #include "calc/Tools.h"
+#include "ui/nozzle/NozzleControls.h"
 #include "units/NumberText.h"
 
 #include <QAction>
