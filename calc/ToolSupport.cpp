@@ -20,7 +20,9 @@ double Read(std::string_view text, std::string_view separator, Quantity quantity
 ShownQuantity Shown(const char *id, const char *caption, Quantity quantity, UnitSystem system,
                     UnitForm form, double si, int digits, std::string_view separator)
 {
-    const double value = ToShown(quantity, system, si);
+    // A zero of either sign is shown "0"; files get it the same, never "-0.0".
+    const double shown = ToShown(quantity, system, si);
+    const double value = shown == 0 ? 0.0 : shown;
     std::string text = quantity == Quantity::Dryness ? DrynessText(value, separator)
                                                      : FormatGeneral(value, digits, separator);
     return {id, caption, quantity, UnitText(quantity, system, form), std::move(text), value};

@@ -143,8 +143,9 @@ void Report::Text(const Case &c, const ToolResult &result)
         for (const ShownQuantity &q : result.shown)
             if (Writable(q))
                 m_out << "  " << std::left << std::setw(static_cast<int>(width)) << q.caption
-                      << "  " << std::setw(12)
-                      << ValueText(q, m_options.digits, m_options.separator) << q.unit << '\n';
+                      << "  " << std::setw(11)
+                      << ValueText(q, m_options.digits, m_options.separator) << ' ' << q.unit
+                      << '\n';
     }
     if (const std::string error = ErrorText(c, result); !error.empty())
         m_out << "  error: " << error << '\n';

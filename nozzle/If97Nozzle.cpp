@@ -91,6 +91,18 @@ LD WetVolumeSlope(double p, double s)
     return Div(sum, 12 * static_cast<LD>(h));
 }
 
+// A non-zero superheat is a temperature above (or below) saturation, as in the table model. A
+// superheat too small to move Tsat + dT off the line would land on its liquid side: still steam.
+If97::State InletState(double p, double dryness, double superheat)
+{
+    if (superheat == 0)
+        return If97::StatePX(p, dryness);
+    const If97::State state = If97::StatePT(p, If97::SaturationTemperature(p) + superheat);
+    if (superheat > 0 && state.phase == If97::Phase::CompressedLiquid)
+        return If97::StatePX(p, 1);
+    return state;
+}
+
 // Brent's search for the greatest mass velocity between lo and hi, from best, which holds more
 // than both ends; every point it visits goes to visit.
 template<typename Expand>
@@ -168,11 +180,7 @@ int If97NozzleThroat(double UpPressure, double UpDryness, double UpSuperheat, do
     throat = {};
     if (!(UpPressure > 0))
         return ThroatFailed;
-    // A non-zero superheat is a temperature above (or below) saturation, as in the table model.
-    const If97::State inlet
-        = UpSuperheat != 0
-              ? If97::StatePT(UpPressure, If97::SaturationTemperature(UpPressure) + UpSuperheat)
-              : If97::StatePX(UpPressure, UpDryness);
+    const If97::State inlet = InletState(UpPressure, UpDryness, UpSuperheat);
     const double H0 = inlet.h;
     const double S0 = inlet.s;
     if (path) {

@@ -1,6 +1,7 @@
 #include "Flow.h"
 
 #include "Roots.h"
+#include "arith/CalcErrors.h"
 #include "arith/CheckedMath.h"
 
 #include <algorithm>
@@ -177,6 +178,9 @@ Choke Flow::FindChoke() const
         }
         step *= 8;
     }
+    // Brent's method on two points of one sign gives a number, not the root.
+    if ((fOther > 0) == (fGuess > 0) && fGuess != 0)
+        throw CalcError("The pipe's choke could not be found: the pipe is too long for its bore");
     const double p = BrentRoot(residual, guess, other, fGuess, fOther, PressureTolerance);
     const Vapour at = m_steam.At(p);
     return {p, Checked::Store(Checked::Sqrt(

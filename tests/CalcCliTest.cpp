@@ -412,6 +412,19 @@ TEST_F(CalcCli, DigitsRewriteEveryValue)
     EXPECT_NE(r.out.find("\"text\":\"0.572868\""), std::string::npos) << r.out;
 }
 
+// A value as long as its column (18 digits, a sign and an exponent) still leaves a blank before
+// its unit: "229.885632391466629(deg.C)" reads as one word.
+TEST_F(CalcCli, LongValuesStayApartFromTheirUnits)
+{
+    const CalcRun r = Calc(With(Convergent1MPa, {"--digits", "18"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const std::string &line : Lines(r.out)) {
+        const std::size_t open = line.find('(');
+        const bool result = open != std::string::npos && line.rfind("  ", 0) == 0;
+        EXPECT_TRUE(!result || line[open - 1] == ' ') << line;
+    }
+}
+
 // Counts the lines that reach it and fails at the third flush, as a reader that has gone: a run
 // that built its cases first would never get there, nor one that went on writing into nothing.
 class WatchingBuffer : public std::stringbuf

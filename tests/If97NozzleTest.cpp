@@ -116,6 +116,39 @@ TEST(If97NozzleThroat, DownstreamAboveTheThroat)
     EXPECT_EQ(none.Mach, 0);
 }
 
+// A superheat too small to move the temperature off Tsat(p0) is still steam: the inlet is the
+// saturated vapour, never the liquid on the other side of the line.
+struct TinySuperheatCase
+{
+    const char *name;
+    double p0, superheat;
+    friend void PrintTo(const TinySuperheatCase &c, std::ostream *os) { *os << c.name; }
+};
+
+const TinySuperheatCase TinySuperheats[] = {
+    {"denormal_at_1MPa", 1.0, 1e-320},
+    {"belowAnUlp_at_1MPa", 1.0, 1e-14},
+    {"aboutAnUlp_at_1MPa", 1.0, 1e-13},
+    {"belowAnUlp_at_0_01MPa", 0.01, 1e-14},
+    {"belowAnUlp_at_20MPa", 20.0, 1e-14},
+};
+
+class If97TinySuperheat : public testing::TestWithParam<TinySuperheatCase>
+{};
+
+TEST_P(If97TinySuperheat, IsTheSaturatedVapour)
+{
+    const TinySuperheatCase &c = GetParam();
+    TIf97Throat dry, tiny;
+    ASSERT_EQ(If97NozzleThroat(c.p0, 1, 0, 0, dry), ThroatFound);
+    ASSERT_EQ(If97NozzleThroat(c.p0, 1, c.superheat, 0, tiny), ThroatFound);
+    ExpectRelative(tiny.H0, dry.H0, StateTol, "inlet enthalpy");
+    ExpectRelative(tiny.MassVelocity, dry.MassVelocity, StateTol, "mass velocity");
+}
+
+INSTANTIATE_TEST_SUITE_P(Inlets, If97TinySuperheat, testing::ValuesIn(TinySuperheats),
+                         [](const auto &info) { return info.param.name; });
+
 TEST(If97NozzleThroat, NoUpstreamStateNoFlow)
 {
     TIf97Throat t;

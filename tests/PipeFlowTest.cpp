@@ -395,6 +395,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"hotterThan800C", Fields("1", "700", "50", "100", "0.045", "0.5"),
                   "Steam temperature above 1073.15 K (800 deg C), the upper limit of isothermal "
                   "pipe flow"},
+        // The choke would lie below 1e-60 Pa: no result stands on a search that found no bracket.
+        ErrorCase{"tooLongForAnyChoke", Fields("1", "50", "50", "1e100", "0.045", "0.5"),
+                  "The pipe's choke could not be found: the pipe is too long for its bore"},
         ErrorCase{"notANumber", Fields("1", "50", "fifty", "100", "0.045", "0.5"),
                   "'fifty' is not a valid floating point value"}),
     [](const auto &info) { return std::string(info.param.name); });

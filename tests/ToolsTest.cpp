@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -210,6 +212,53 @@ TEST(ToolsCorrections, FullPrecisionValuesInTheChosenUnits)
     EXPECT_NEAR(*r.shown.front().value, 68.3, 0.05);
     EXPECT_EQ(r.shown.front().unit, "(psig)");
 }
+
+// A typed zero of either sign, or a negative input that underflows to zero on its way to S.I.,
+// reaches a file as 0: a value of -0 would be written "-0.0" into the JSON.
+struct SignedZeroCase
+{
+    const char *name;
+    std::function<ToolResult()> calculate;
+    friend void PrintTo(const SignedZeroCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class SignedZero : public testing::TestWithParam<SignedZeroCase>
+{
+protected:
+    RealTableDir dir;
+    MessageRecorder recorder;
+};
+
+TEST_P(SignedZero, NoValueIsNegativeZero)
+{
+    const ToolResult r = GetParam().calculate();
+    ASSERT_EQ(r.outcome, Outcome::Done) << r.error;
+    for (const ShownQuantity &q : r.shown)
+        EXPECT_FALSE(q.value && *q.value == 0 && std::signbit(*q.value)) << q.id;
+}
+
+const PipeFields NoMassFlow{"1", "50", "50", "100", "0.045", "", "-0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SignedZero,
+    testing::Values(
+        SignedZeroCase{"nozzleThroatDiameterMinusZero",
+                       [] {
+                           return ConvergentDivergentNozzle(
+                               UnitSystem::SI, ".",
+                               With(Si1MPa, &NozzleFields::throatDiameter, "-0"));
+                       }},
+        SignedZeroCase{"pipeMassFlowMinusZero",
+                       [] {
+                           return PipeFlow(UnitSystem::SI, PipeAsk::DownPressure, ".", NoMassFlow);
+                       }},
+        SignedZeroCase{"pipeMassFlowUnderflowingToZero", [] {
+                           PipeFields f = NoMassFlow;
+                           f.upPressure = "130";
+                           f.massFlow = "-1e-320";
+                           return PipeFlow(UnitSystem::Imperial, PipeAsk::DownPressure, ".", f);
+                       }}),
+    [](const auto &info) { return info.param.name; });
 
 // The windows save the table's path as a tool reports it, made absolute against the working
 // folder, whether found there or named relative to it.
