@@ -145,8 +145,9 @@ byte-order mark and end its lines with LF, CR LF or CR; a line that cannot be re
 error, named by its line number, and the batch goes on. JSON output is always valid UTF-8: a byte
 of the input that is not UTF-8 is written as U+FFFD. Messages the window shows in boxes go to
 standard error as "caption: text". A case that showed a message (other than a note on a
-corrected input) has the outcome "message" and no results. Exit status: 0 when every case is
-done, 1 when any case stopped with a message, an error or no flow, 2 for a usage error.
+corrected input) has the outcome "message" and no results; no pressure drop is a result (zero
+flow), not a failure. Exit status: 0 when every case is done, 1 when any case stopped with a
+message or an error or found no steam flow (outcome "failed"), 2 for a usage error.
 )";
 }
 
