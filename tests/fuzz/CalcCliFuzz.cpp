@@ -9,12 +9,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
 namespace {
 
-const char *const Tools[] = {"table", "convergent", "con-div"};
+const char *const Tools[] = {"table", "convergent", "con-div", "pipe", "state"};
 const char *const Formats[] = {"text", "csv", "json"};
 const char *const Separators[] = {".", ","};
 
@@ -77,12 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::uint8_t choice = in.Byte();
     const std::string batch = in.Rest();
     for (const char *format : Formats) {
-        std::vector<std::string> args = {"calderix-calc", Tools[choice % 3],
+        std::vector<std::string> args = {"calderix-calc", Tools[choice % std::size(Tools)],
                                          "--units",       "si",
                                          "--batch",       "-",
                                          "--format",      format,
                                          "--table",       CALDERIX_DATA_FILE,
-                                         "--separator",   Separators[choice / 3 % 2]};
+                                         "--separator",   Separators[choice / std::size(Tools) % 2]};
         std::vector<char *> argv;
         for (std::string &a : args)
             argv.push_back(a.data());
