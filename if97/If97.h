@@ -101,6 +101,11 @@ Properties SaturatedVapour(double T);
 // the liquid's (region 1, or region 3's liquid above 623.15 K).
 Properties PropertiesPT(double p, double T);
 
+// PropertiesPT's v alone, for walks along one isotherm: densityGuess (kg/m3; 0 for none) is the
+// density of a state close by on it, the last one's, from which region 3's density is solved in
+// a few steps. Any guess gives PropertiesPT's v to the density solve's 1e-14.
+double VolumePT(double p, double T, double densityGuess);
+
 // The region whose equation PropertiesPT uses at (p, T).
 Region RegionPT(double p, double T);
 

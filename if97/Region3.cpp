@@ -46,6 +46,8 @@ constexpr double VapourCeiling = 1.1 * rhoc;
 constexpr double DensityTolerance = 1e-14;
 constexpr int MaxIterations = 200;
 constexpr int MaxPolishSteps = 8;
+// From a neighbour's density Newton needs three or four steps; more means the start was poor.
+constexpr int MaxStepsFromGuess = 8;
 
 constexpr int MaxI = MaxOf(Terms, &Term::I);
 
@@ -208,6 +210,35 @@ double Region3Density(double p, double T, Branch branch, double guess)
         rho = next;
     }
     return rho;
+}
+
+// Newton alone, trusted only while every step keeps a positive slope, stays inside the branch's
+// bracket and, below Tc, on the branch's side of the critical density (vapour roots lie below it,
+// liquid roots above): only the branch's own root meets all three.
+double Region3DensityFrom(double p, double T, Branch branch, double guess)
+{
+    const double ideal = KiloPerUnit * p / (R * T);
+    const double lo = branch == Branch::Liquid ? rhoc : ideal;
+    const double hi = branch == Branch::Vapour ? rhoc : DenseEnd;
+    if (!(guess > lo && guess < hi))
+        return Region3Density(p, T, branch);
+    const Isotherm isotherm(T);
+    double rho = guess;
+    for (int k = 0; k < MaxStepsFromGuess; ++k) {
+        const PressureSlope ps = isotherm.At(rho);
+        if (!(ps.slope > 0))
+            break;
+        const double f = ps.p - p;
+        if (f == 0)
+            return rho;
+        const double next = rho - f / ps.slope;
+        if (!(next > lo && next < hi))
+            break;
+        if (std::abs(next - rho) <= DensityTolerance * rho)
+            return next;
+        rho = next;
+    }
+    return Region3Density(p, T, branch);
 }
 
 } // namespace If97::Detail

@@ -42,6 +42,9 @@ double Region3Pressure(double rho, double T);
 // The density on the branch, to a relative 1e-14; guess, when positive, is a nearby density of
 // the same branch and saves iterations.
 double Region3Density(double p, double T, Branch branch, double guess = 0);
+// The same root from any start: Newton from guess while it stays on the branch, else the
+// bracketed solve above. For walks along an isotherm, where the last state's density is close.
+double Region3DensityFrom(double p, double T, Branch branch, double guess);
 
 // The property of a single-phase state that the inverse pairs solve for.
 enum class Target { Enthalpy, Entropy };

@@ -124,6 +124,15 @@ Properties PropertiesPT(double p, double T)
     return Detail::Finite(Detail::LocatePT(p, T).props);
 }
 
+double VolumePT(double p, double T, double densityGuess)
+{
+    Detail::CheckState(p, T);
+    if (Detail::RegionOf(p, T) != Region::R3)
+        return Detail::Finite(Detail::LocatePT(p, T).props).v;
+    // Region 3's densities are solved inside brackets of positive ones: v is finite.
+    return 1 / Detail::Region3DensityFrom(p, T, Detail::Region3Branch(p, T), densityGuess);
+}
+
 State StatePT(double p, double T)
 {
     Detail::CheckState(p, T);

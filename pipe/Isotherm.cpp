@@ -67,6 +67,7 @@ Isotherm::Isotherm(double inletPressure, double temperature, bool saturated)
     , m_T(temperature)
     , m_saturation(0)
     , m_boundary(0)
+    , m_upper(0)
     , m_viscosity(0)
 {
     if (temperature <= If97::Tc) {
@@ -82,6 +83,10 @@ Isotherm::Isotherm(double inletPressure, double temperature, bool saturated)
     // dry saturated steam is the vapour there, never the liquid.
     m_inlet = saturated && m_saturation > 0 ? m_saturated : At(inletPressure);
     m_viscosity = If97::Viscosity(1 / m_inlet.volume, temperature);
+    // Region 3's side costs a density solve per node; the searches below the boundary, which
+    // integrate it again for every outlet they try, share this one.
+    if (m_boundary > 0)
+        m_upper = Piece(m_boundary, m_p1);
 }
 
 Vapour Isotherm::At(double p) const
@@ -93,9 +98,17 @@ Vapour Isotherm::At(double p) const
 
 double Isotherm::Volume(double p) const
 {
+    double density = 0;
+    return VolumeNear(p, density);
+}
+
+double Isotherm::VolumeNear(double p, double &density) const
+{
     if (m_saturation > 0 && p >= m_saturation)
         return m_saturated.volume;
-    return If97::PropertiesPT(p / PascalsPerMPa, m_T).v;
+    const double v = If97::VolumePT(p / PascalsPerMPa, m_T, density);
+    density = 1 / v;
+    return v;
 }
 
 double Isotherm::Integral(double p) const
@@ -109,33 +122,41 @@ double Isotherm::Integral(double low, double high) const
         return 0;
     // v jumps across the 2-3 boundary by IF97's permitted inconsistency: each side alone.
     if (m_boundary > low && m_boundary < high)
-        return Integral(low, m_boundary) + Integral(m_boundary, high);
-    const double whole = Panel(low, high);
+        return Piece(low, m_boundary) + (high == m_p1 ? m_upper : Piece(m_boundary, high));
+    return Piece(low, high);
+}
+
+// Inside one region.
+double Isotherm::Piece(double low, double high) const
+{
+    double density = 0;
+    const double whole = Panel(low, high, density);
     int panels = MostPanels;
-    return Adaptive(low, high, whole, RelativeTolerance * std::abs(whole), MostHalvings, panels);
+    return Adaptive(low, high, whole, RelativeTolerance * std::abs(whole), MostHalvings, panels,
+                    density);
 }
 
 // Halves a panel until its halves agree with it; the halves' sum is kept, being the better one.
 double Isotherm::Adaptive(double low, double high, double whole, double tolerance, int depth,
-                          int &panels) const
+                          int &panels, double &density) const
 {
     const double middle = low + (high - low) / 2;
-    const double left = Panel(low, middle);
-    const double right = Panel(middle, high);
+    const double left = Panel(low, middle, density);
+    const double right = Panel(middle, high, density);
     panels -= 2;
     if (std::abs(left + right - whole) <= tolerance || depth == 0 || panels <= 0)
         return left + right;
-    return Adaptive(low, middle, left, tolerance / 2, depth - 1, panels)
-           + Adaptive(middle, high, right, tolerance / 2, depth - 1, panels);
+    return Adaptive(low, middle, left, tolerance / 2, depth - 1, panels, density)
+           + Adaptive(middle, high, right, tolerance / 2, depth - 1, panels, density);
 }
 
-double Isotherm::Panel(double low, double high) const
+double Isotherm::Panel(double low, double high, double &density) const
 {
     const Rule &rule = GaussLegendre();
     const double half = (high - low) / 2, centre = low + half;
     long double sum = 0;
     for (int i = 0; i < Nodes; ++i)
-        sum += rule.w[i] / static_cast<long double>(Volume(centre + half * rule.x[i]));
+        sum += rule.w[i] / static_cast<long double>(VolumeNear(centre + half * rule.x[i], density));
     return Checked::Store(sum * half);
 }
 

@@ -34,13 +34,17 @@ public:
     double Integral(double low, double high) const;
 
 private:
-    double Adaptive(double low, double high, double whole, double tolerance, int depth,
-                    int &panels) const;
-    double Panel(double low, double high) const;
+    // density carries one node's density to the next, where region 3's solve starts from it.
+    double VolumeNear(double p, double &density) const;
+    double Piece(double low, double high) const;
+    double Adaptive(double low, double high, double whole, double tolerance, int depth, int &panels,
+                    double &density) const;
+    double Panel(double low, double high, double &density) const;
 
     double m_p1, m_T;
     double m_saturation; // Pa: at and above it the vapour is the saturated vapour; 0 above Tc
     double m_boundary;   // Pa: the 2-3 boundary on this isotherm; 0 where it has none
+    double m_upper;      // the integral from the boundary to the inlet, shared by every outlet
     Vapour m_inlet;
     Vapour m_saturated;
     double m_viscosity;
