@@ -160,4 +160,20 @@ double Isotherm::Panel(double low, double high, double &density) const
     return Checked::Store(sum * half);
 }
 
+IntegralWalk::IntegralWalk(const Isotherm &steam)
+    : m_steam(steam)
+    , m_last(steam.InletPressure())
+    , m_integral(0)
+{}
+
+double IntegralWalk::To(double p)
+{
+    if (std::abs(p - m_last) < m_steam.InletPressure() - p)
+        m_integral += p < m_last ? m_steam.Integral(p, m_last) : -m_steam.Integral(m_last, p);
+    else
+        m_integral = m_steam.Integral(p);
+    m_last = p;
+    return m_integral;
+}
+
 } // namespace Pipe

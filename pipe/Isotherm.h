@@ -50,4 +50,20 @@ private:
     double m_viscosity;
 };
 
+// I(p) for a search that tries one pressure after another: each from the nearer of the inlet and
+// the last pressure tried, so that a search closing on its root integrates short pieces. Each
+// piece meets the integral's tolerance on its own length, and a search's pieces add up to a few
+// times the whole at most.
+class IntegralWalk
+{
+public:
+    explicit IntegralWalk(const Isotherm &steam);
+    double To(double p);
+
+private:
+    const Isotherm &m_steam;
+    double m_last;     // Pa
+    double m_integral; // I(m_last)
+};
+
 } // namespace Pipe
