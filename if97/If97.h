@@ -101,10 +101,12 @@ Properties SaturatedVapour(double T);
 // the liquid's (region 1, or region 3's liquid above 623.15 K).
 Properties PropertiesPT(double p, double T);
 
-// PropertiesPT's v alone, for walks along one isotherm: densityGuess (kg/m3; 0 for none) is the
-// density of a state close by on it, the last one's, from which region 3's density is solved in
-// a few steps. Any guess gives PropertiesPT's v to the density solve's 1e-14.
-double VolumePT(double p, double T, double densityGuess);
+// The integral of dp/v along the isotherm T on region 3's vapour side (all of region 3 above Tc),
+// from pLow up to pHigh (MPa), MPa kg/m3: from the 2-3 boundary at the lowest up to the
+// saturation line below Tc, 100 MPa above it. In closed form, as region 3's p(rho) makes rho dp a
+// polynomial in rho: exact however close the critical point, where a quadrature in p needs
+// hundreds of states.
+double Region3VapourIntegral(double pLow, double pHigh, double T);
 
 // The region whose equation PropertiesPT uses at (p, T).
 Region RegionPT(double p, double T);

@@ -45,6 +45,9 @@ double Region3Density(double p, double T, Branch branch, double guess = 0);
 // The same root from any start: Newton from guess while it stays on the branch, else the
 // bracketed solve above. For walks along an isotherm, where the last state's density is close.
 double Region3DensityFrom(double p, double T, Branch branch, double guess);
+// The integral of rho dp along the isotherm from the state of density rhoLow to that of rhoHigh,
+// MPa kg/m3.
+double Region3DensityIntegral(double T, double rhoLow, double rhoHigh);
 
 // The property of a single-phase state that the inverse pairs solve for.
 enum class Target { Enthalpy, Entropy };

@@ -124,13 +124,20 @@ Properties PropertiesPT(double p, double T)
     return Detail::Finite(Detail::LocatePT(p, T).props);
 }
 
-double VolumePT(double p, double T, double densityGuess)
+double Region3VapourIntegral(double pLow, double pHigh, double T)
 {
-    Detail::CheckState(p, T);
-    if (Detail::RegionOf(p, T) != Region::R3)
-        return Detail::Finite(Detail::LocatePT(p, T).props).v;
-    // Region 3's densities are solved inside brackets of positive ones: v is finite.
-    return 1 / Detail::Region3DensityFrom(p, T, Detail::Region3Branch(p, T), densityGuess);
+    Detail::CheckState(pLow, T);
+    Detail::CheckState(pHigh, T);
+    // A pressure converted to Pa and back may cross an end of the stretch by a rounding.
+    constexpr double EndSlack = 1e-12;
+    if (pLow < B23Pressure(T) * (1 - EndSlack)
+        || (T < Tc && pHigh > SaturationPressure(T) * (1 + EndSlack)))
+        throw RangeError("Pressure outside the vapour side of region 3 of IAPWS-IF97");
+    const Detail::Branch branch = T >= Tc ? Detail::Branch::AboveCritical : Detail::Branch::Vapour;
+    const double rhoHigh = Detail::Region3Density(pHigh, T, branch);
+    // The states lie on one isotherm, often close: the higher one's density is a good start.
+    const double rhoLow = Detail::Region3DensityFrom(pLow, T, branch, rhoHigh);
+    return Detail::Region3DensityIntegral(T, rhoLow, rhoHigh);
 }
 
 State StatePT(double p, double T)

@@ -91,11 +91,13 @@ double Flow::MassVelocity(double outlet) const
         const double r = residual(g, slope);
         (r < 0 ? low : high) = g;
         double next = g - r / slope;
-        if (high > 0 && !(next > low && next < high))
-            next = (low + high) / 2;
-        else if (high == 0 && !(next > low))
-            next = 2 * g;
+        // A step this small ends the search even where it lands on the bracket's end: g itself
+        // when r is 0.
         const bool done = std::abs(next - g) <= MassVelocityTolerance * g;
+        if (!done && high > 0 && !(next > low && next < high))
+            next = (low + high) / 2;
+        else if (!done && high == 0 && !(next > low))
+            next = 2 * g;
         g = next;
         if (done)
             break;
@@ -125,9 +127,10 @@ double Flow::OutletPressure(double massVelocity) const
         const double slope = -1 / at.volume + g2 * at.compressibility;
         (h > 0 ? low : high) = p;
         double next = p - h / slope;
-        if (!(next > low && next < high))
-            next = (low + high) / 2;
+        // As for G: a step this small ends the search, p itself when h is 0.
         const bool done = std::abs(next - p) <= PressureTolerance * p;
+        if (!done && !(next > low && next < high))
+            next = (low + high) / 2;
         p = next;
         if (done || high - low <= PressureTolerance * high)
             break;

@@ -4,6 +4,7 @@
 #include "if97/If97.h"
 #include "units/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -15,6 +16,9 @@ constexpr double RelativeTolerance = 1e-11;         // a tenth of what the integ
 constexpr int MostHalvings = 30;
 // Bounds the work of one integral whatever the steam does (next to the critical point, say).
 constexpr int MostPanels = 4096;
+// Region 3's closed form is a difference of two values of its antiderivative, which loses about
+// 5e-16 p / (p2 - p1) to rounding: shorter pieces than this go to the quadrature.
+constexpr double ShortestClosedForm = 1e-3; // relative to the piece's upper pressure
 
 // Gauss-Legendre nodes and weights on [-1, 1], found once by Newton on the Legendre polynomial.
 constexpr int Nodes = 8;
@@ -67,7 +71,6 @@ Isotherm::Isotherm(double inletPressure, double temperature, bool saturated)
     , m_T(temperature)
     , m_saturation(0)
     , m_boundary(0)
-    , m_upper(0)
     , m_viscosity(0)
 {
     if (temperature <= If97::Tc) {
@@ -83,10 +86,6 @@ Isotherm::Isotherm(double inletPressure, double temperature, bool saturated)
     // dry saturated steam is the vapour there, never the liquid.
     m_inlet = saturated && m_saturation > 0 ? m_saturated : At(inletPressure);
     m_viscosity = If97::Viscosity(1 / m_inlet.volume, temperature);
-    // Region 3's side costs a density solve per node; the searches below the boundary, which
-    // integrate it again for every outlet they try, share this one.
-    if (m_boundary > 0)
-        m_upper = Piece(m_boundary, m_p1);
 }
 
 Vapour Isotherm::At(double p) const
@@ -98,17 +97,9 @@ Vapour Isotherm::At(double p) const
 
 double Isotherm::Volume(double p) const
 {
-    double density = 0;
-    return VolumeNear(p, density);
-}
-
-double Isotherm::VolumeNear(double p, double &density) const
-{
     if (m_saturation > 0 && p >= m_saturation)
         return m_saturated.volume;
-    const double v = If97::VolumePT(p / PascalsPerMPa, m_T, density);
-    density = 1 / v;
-    return v;
+    return If97::PropertiesPT(p / PascalsPerMPa, m_T).v;
 }
 
 double Isotherm::Integral(double p) const
@@ -122,41 +113,52 @@ double Isotherm::Integral(double low, double high) const
         return 0;
     // v jumps across the 2-3 boundary by IF97's permitted inconsistency: each side alone.
     if (m_boundary > low && m_boundary < high)
-        return Piece(low, m_boundary) + (high == m_p1 ? m_upper : Piece(m_boundary, high));
-    return Piece(low, high);
+        return Integral(low, m_boundary) + Integral(m_boundary, high);
+    if (m_boundary > 0 && low >= m_boundary && high - low >= ShortestClosedForm * high)
+        return Region3Piece(low, high);
+    const double whole = Panel(low, high);
+    int panels = MostPanels;
+    return Adaptive(low, high, whole, RelativeTolerance * std::abs(whole), MostHalvings, panels);
 }
 
-// Inside one region.
-double Isotherm::Piece(double low, double high) const
+// Region 3's side in closed form: next to the critical point a quadrature would need hundreds of
+// density solves, one per node. Above the saturation pressure (a rounding above, at a saturated
+// inlet) the vapour is the saturated vapour.
+double Isotherm::Region3Piece(double low, double high) const
 {
-    double density = 0;
-    const double whole = Panel(low, high, density);
-    int panels = MostPanels;
-    return Adaptive(low, high, whole, RelativeTolerance * std::abs(whole), MostHalvings, panels,
-                    density);
+    double sum = 0;
+    if (m_saturation > 0 && high > m_saturation) {
+        const double top = std::max(low, m_saturation);
+        sum = (high - top) / m_saturated.volume;
+        high = top;
+    }
+    if (low < high)
+        sum += If97::Region3VapourIntegral(low / PascalsPerMPa, high / PascalsPerMPa, m_T)
+               * PascalsPerMPa;
+    return sum;
 }
 
 // Halves a panel until its halves agree with it; the halves' sum is kept, being the better one.
 double Isotherm::Adaptive(double low, double high, double whole, double tolerance, int depth,
-                          int &panels, double &density) const
+                          int &panels) const
 {
     const double middle = low + (high - low) / 2;
-    const double left = Panel(low, middle, density);
-    const double right = Panel(middle, high, density);
+    const double left = Panel(low, middle);
+    const double right = Panel(middle, high);
     panels -= 2;
     if (std::abs(left + right - whole) <= tolerance || depth == 0 || panels <= 0)
         return left + right;
-    return Adaptive(low, middle, left, tolerance / 2, depth - 1, panels, density)
-           + Adaptive(middle, high, right, tolerance / 2, depth - 1, panels, density);
+    return Adaptive(low, middle, left, tolerance / 2, depth - 1, panels)
+           + Adaptive(middle, high, right, tolerance / 2, depth - 1, panels);
 }
 
-double Isotherm::Panel(double low, double high, double &density) const
+double Isotherm::Panel(double low, double high) const
 {
     const Rule &rule = GaussLegendre();
     const double half = (high - low) / 2, centre = low + half;
     long double sum = 0;
     for (int i = 0; i < Nodes; ++i)
-        sum += rule.w[i] / static_cast<long double>(VolumeNear(centre + half * rule.x[i], density));
+        sum += rule.w[i] / static_cast<long double>(Volume(centre + half * rule.x[i]));
     return Checked::Store(sum * half);
 }
 

@@ -28,23 +28,21 @@ public:
     double Volume(double p) const;
     Vapour At(double p) const;
 
-    // The integral of dp/v from p up to the inlet pressure, to a relative 1e-10.
+    // The integral of dp/v from p up to the inlet pressure, to a relative 1e-10: by adaptive
+    // Gauss-Legendre in region 2, in closed form in region 3.
     double Integral(double p) const;
     // The same from low to high, both at most the inlet pressure.
     double Integral(double low, double high) const;
 
 private:
-    // density carries one node's density to the next, where region 3's solve starts from it.
-    double VolumeNear(double p, double &density) const;
-    double Piece(double low, double high) const;
-    double Adaptive(double low, double high, double whole, double tolerance, int depth, int &panels,
-                    double &density) const;
-    double Panel(double low, double high, double &density) const;
+    double Region3Piece(double low, double high) const;
+    double Adaptive(double low, double high, double whole, double tolerance, int depth,
+                    int &panels) const;
+    double Panel(double low, double high) const;
 
     double m_p1, m_T;
     double m_saturation; // Pa: at and above it the vapour is the saturated vapour; 0 above Tc
     double m_boundary;   // Pa: the 2-3 boundary on this isotherm; 0 where it has none
-    double m_upper;      // the integral from the boundary to the inlet, shared by every outlet
     Vapour m_inlet;
     Vapour m_saturated;
     double m_viscosity;

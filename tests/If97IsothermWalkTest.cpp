@@ -1,7 +1,9 @@
-// VolumePT from a guessed density against PropertiesPT's solve from its own bracket: walks along
-// region-3 isotherms with the last state's density, and starts that belong elsewhere.
+// Region 3 along isotherms: the density from a guessed start against the solve from its own
+// bracket, walking with the last state's density and from starts that belong elsewhere; and the
+// integral of dp/v in closed form against a quadrature.
 
 #include "if97/If97.h"
+#include "if97/Regions.h"
 
 #include "If97TestSupport.h"
 
@@ -52,30 +54,39 @@ protected:
     }
 };
 
-TEST_P(IsothermWalk, LastDensityGivesTheStateOfTheBracketedSolve)
+double Plain(double p, double T)
+{
+    return If97::Detail::Region3Density(p, T, If97::Detail::Region3Branch(p, T));
+}
+
+double FromGuess(double p, double T, double guess)
+{
+    return If97::Detail::Region3DensityFrom(p, T, If97::Detail::Region3Branch(p, T), guess);
+}
+
+TEST_P(IsothermWalk, LastDensityGivesTheRootOfTheBracketedSolve)
 {
     const double T = GetParam().T;
     for (bool down : {true, false}) {
         double guess = 0;
         for (double p : Pressures(down)) {
-            const double v = If97::VolumePT(p, T, guess);
-            EXPECT_NEAR(v / If97::PropertiesPT(p, T).v, 1, RelGuessedDensity)
+            const double rho = FromGuess(p, T, guess);
+            EXPECT_NEAR(rho / Plain(p, T), 1, RelGuessedDensity)
                 << "p " << p << (down ? " walking down" : " walking up");
-            guess = 1 / v;
+            guess = rho;
         }
     }
 }
 
 // The other branch's density, the critical one, the ends of the brackets and starts outside
 // every bracket: each falls back on the bracketed solve or finds the same root.
-TEST_P(IsothermWalk, AnyStartGivesTheSameState)
+TEST_P(IsothermWalk, AnyStartGivesTheSameRoot)
 {
     const double T = GetParam().T;
     const double starts[] = {-1, 1e-3, 50, 200, 300, If97::rhoc, 340, 400, 500, 799, 800, 1e4};
     for (double p : Pressures(true))
         for (double start : starts)
-            EXPECT_NEAR(If97::VolumePT(p, T, start) / If97::PropertiesPT(p, T).v, 1,
-                        RelGuessedDensity)
+            EXPECT_NEAR(FromGuess(p, T, start) / Plain(p, T), 1, RelGuessedDensity)
                 << "p " << p << " from " << start;
 }
 
@@ -122,5 +133,97 @@ const WalkRow WalkRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(If97, IsothermWalk, testing::ValuesIn(WalkRows), RowName<WalkRow>);
+
+// --- dp/v in closed form ------------------------------------------------------------------------
+
+struct IntegralRow
+{
+    const char *name;
+    double T;    // K
+    Start start; // the upper end; the lower one is the 2-3 boundary
+    double from; // MPa, where the start is Given
+    friend void PrintTo(const IntegralRow &row, std::ostream *os) { *os << row.name; }
+};
+
+class ClosedForm : public testing::TestWithParam<IntegralRow>
+{};
+
+// 8-point Gauss-Legendre on 400 panels, crowded towards the upper end by p = top - (top - low) u^2:
+// next to the critical point the density climbs steeply there.
+double Quadrature(double low, double top, double T)
+{
+    constexpr double x[]
+        = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
+    constexpr double w[]
+        = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
+    constexpr int Panels = 400;
+    const double span = top - low;
+    double sum = 0;
+    for (int k = 0; k < Panels; ++k) {
+        const double centre = (k + 0.5) / Panels, half = 0.5 / Panels;
+        for (int i = 0; i < 4; ++i)
+            for (double u : {centre - half * x[i], centre + half * x[i]})
+                sum += w[i] * half * 2 * span * u / If97::PropertiesPT(top - span * u * u, T).v;
+    }
+    return sum;
+}
+
+TEST_P(ClosedForm, AgreesWithAFineQuadrature)
+{
+    const IntegralRow &row = GetParam();
+    const double low = If97::B23Pressure(row.T);
+    const double top = row.start == Start::Given ? row.from : If97::SaturationPressure(row.T);
+    EXPECT_NEAR(If97::Region3VapourIntegral(low, top, row.T) / Quadrature(low, top, row.T), 1,
+                RelIsothermIntegral);
+}
+
+// Below Tc up to the saturated vapour; above it up to the critical pressure or 100 MPa.
+const IntegralRow IntegralRows[] = {
+    {.name = "NextToT13", .T = 623.2, .start = Start::VapourAtSaturation, .from = 0},
+    {.name = "At640K", .T = 640, .start = Start::VapourAtSaturation, .from = 0},
+    {.name = "NextToTheCriticalPoint", .T = 647.09, .start = Start::VapourAtSaturation, .from = 0},
+    {.name = "JustAboveTcUpToPc", .T = 647.1, .start = Start::Given, .from = 22.06},
+    {.name = "Supercritical700K", .T = 700, .start = Start::Given, .from = 100},
+    {.name = "NextToTheHottestBoundary", .T = 860, .start = Start::Given, .from = 100},
+};
+
+INSTANTIATE_TEST_SUITE_P(If97, ClosedForm, testing::ValuesIn(IntegralRows), RowName<IntegralRow>);
+
+struct IntegralErrorRow
+{
+    const char *name;
+    double pLow, pHigh, T;
+    const char *message;
+    friend void PrintTo(const IntegralErrorRow &row, std::ostream *os) { *os << row.name; }
+};
+
+class ClosedFormErrors : public testing::TestWithParam<IntegralErrorRow>
+{};
+
+TEST_P(ClosedFormErrors, MessageNamesTheLimit)
+{
+    const IntegralErrorRow &row = GetParam();
+    try {
+        If97::Region3VapourIntegral(row.pLow, row.pHigh, row.T);
+        FAIL() << "no error";
+    } catch (const If97::RangeError &e) {
+        EXPECT_STREQ(e.what(), row.message);
+    }
+}
+
+constexpr const char *OffTheVapourSide
+    = "Pressure outside the vapour side of region 3 of IAPWS-IF97";
+const IntegralErrorRow IntegralErrorRows[] = {
+    {"BelowTheB23Boundary", 17, 20, 640, OffTheVapourSide},
+    {"AboveTheSaturationLine", 19, 21, 640, OffTheVapourSide},
+    {"ColderThanRegion3", 17, 18, 620,
+     "Temperature below 623.15 K, where regions 2 and 3 begin to meet"},
+    {"HotterThanRegion3", 99, 100, 870,
+     "Temperature above 863.15 K, where regions 2 and 3 stop meeting"},
+    {"AboveTheRange", 99, 101, 860, "Pressure above 100 MPa, the upper limit of IAPWS-IF97"},
+};
+
+INSTANTIATE_TEST_SUITE_P(If97, ClosedFormErrors, testing::ValuesIn(IntegralErrorRows),
+                         RowName<IntegralErrorRow>);
 
 } // namespace

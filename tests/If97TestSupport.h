@@ -14,6 +14,7 @@ inline constexpr double RelReference = 1e-10;    // against the reference implem
 // Region 3's density from any start: next to the critical point the isotherm is so flat that
 // two solves' last steps part by a few 1e-13.
 inline constexpr double RelGuessedDensity = 1e-12;
+inline constexpr double RelIsothermIntegral = 1e-10; // region 3's closed form, a fine quadrature
 
 // True when actual rounds to printed at the given number of significant digits, as the
 // releases print their verification values.
