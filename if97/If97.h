@@ -101,6 +101,11 @@ Properties SaturatedVapour(double T);
 // the liquid's (region 1, or region 3's liquid above 623.15 K).
 Properties PropertiesPT(double p, double T);
 
+// PropertiesPT(p, T).v alone, for callers that evaluate hundreds of states and need nothing else
+// (the pipe's integral of dp/v): in region 2 a sixth of the sums, in region 3 the density solve
+// alone.
+double VolumePT(double p, double T);
+
 // The integral of dp/v along the isotherm T on region 3's vapour side (all of region 3 above Tc),
 // from pLow up to pHigh (MPa), MPa kg/m3: from the 2-3 boundary at the lowest up to the
 // saturation line below Tc, 100 MPa above it. In closed form, as region 3's p(rho) makes rho dp a

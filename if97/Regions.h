@@ -30,6 +30,7 @@ Properties FromGibbs(double p, double T, const GibbsDerivatives &d);
 
 Properties Region1(double p, double T);
 Properties Region2(double p, double T);
+double Region2Volume(double p, double T); // Region2(p, T).v without the rest
 Properties Region5(double p, double T);
 
 // Region 3 holds liquid-like and vapour-like states below the critical temperature; their

@@ -58,13 +58,19 @@ Located LocatePT(double p, double T)
     }
 }
 
-const Properties &Finite(const Properties &props)
+double Finite(double value)
 {
     // Only a pressure next to 0 MPa overflows the steam's volume.
+    if (!std::isfinite(value))
+        throw RangeError("Pressure too close to 0 MPa for IAPWS-IF97");
+    return value;
+}
+
+const Properties &Finite(const Properties &props)
+{
     for (double value :
          {props.v, props.rho, props.u, props.h, props.s, props.cp, props.cv, props.w, props.kappaT})
-        if (!std::isfinite(value))
-            throw RangeError("Pressure too close to 0 MPa for IAPWS-IF97");
+        Finite(value);
     return props;
 }
 
@@ -122,6 +128,20 @@ Properties PropertiesPT(double p, double T)
 {
     Detail::CheckState(p, T);
     return Detail::Finite(Detail::LocatePT(p, T).props);
+}
+
+double VolumePT(double p, double T)
+{
+    Detail::CheckState(p, T);
+    switch (Detail::RegionOf(p, T)) {
+    case Region::R2:
+        return Detail::Finite(Detail::Region2Volume(p, T));
+    case Region::R3:
+        // Region 3's densities are solved inside brackets of positive ones: v is finite.
+        return 1 / Detail::Region3Density(p, T, Detail::Region3Branch(p, T));
+    default:
+        return Detail::Finite(Detail::LocatePT(p, T).props).v;
+    }
 }
 
 double Region3VapourIntegral(double pLow, double pHigh, double T)

@@ -99,7 +99,7 @@ double Isotherm::Volume(double p) const
 {
     if (m_saturation > 0 && p >= m_saturation)
         return m_saturated.volume;
-    return If97::PropertiesPT(p / PascalsPerMPa, m_T).v;
+    return If97::VolumePT(p / PascalsPerMPa, m_T);
 }
 
 double Isotherm::Integral(double p) const

@@ -1,6 +1,7 @@
-// Region 3 along isotherms: the density from a guessed start against the solve from its own
-// bracket, walking with the last state's density and from starts that belong elsewhere; and the
-// integral of dp/v in closed form against a quadrature.
+// The entries for callers that walk along one isotherm through hundreds of states: region 3's
+// density from a guessed start against the solve from its own bracket, walking with the last
+// state's density and from starts that belong elsewhere; the integral of dp/v in closed form
+// against a quadrature; the volume alone against the whole state's.
 
 #include "if97/If97.h"
 #include "if97/Regions.h"
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -225,5 +228,40 @@ const IntegralErrorRow IntegralErrorRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(If97, ClosedFormErrors, testing::ValuesIn(IntegralErrorRows),
                          RowName<IntegralErrorRow>);
+
+// --- The volume alone ----------------------------------------------------------------------------
+
+// Every region, both sides of the saturation line and of the 2-3 boundary: the same bits as the
+// whole state's volume.
+TEST(If97VolumeAlone, IsTheWholeStatesVolume)
+{
+    for (double T = If97::Tt; T <= 2273.15; T += 7.3)
+        for (double p = 1e-3; p <= 100; p *= 1.17) {
+            if (T > 1073.15 && p > 50)
+                break;
+            EXPECT_EQ(If97::VolumePT(p, T), If97::PropertiesPT(p, T).v)
+                << p << " MPa, " << T << " K";
+        }
+}
+
+TEST(If97VolumeAlone, RefusesWhatTheWholeStateRefuses)
+{
+    for (const auto &[p, T] :
+         {std::pair{0.0, 300.0}, {101.0, 300.0}, {1.0, 2300.0}, {60.0, 1200.0}}) {
+        std::string whole, alone;
+        try {
+            If97::PropertiesPT(p, T);
+        } catch (const If97::RangeError &e) {
+            whole = e.what();
+        }
+        try {
+            If97::VolumePT(p, T);
+        } catch (const If97::RangeError &e) {
+            alone = e.what();
+        }
+        EXPECT_FALSE(whole.empty()) << p << " MPa, " << T << " K";
+        EXPECT_EQ(alone, whole) << p << " MPa, " << T << " K";
+    }
+}
 
 } // namespace
