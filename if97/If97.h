@@ -101,10 +101,13 @@ Properties SaturatedVapour(double T);
 // the liquid's (region 1, or region 3's liquid above 623.15 K).
 Properties PropertiesPT(double p, double T);
 
-// PropertiesPT(p, T).v alone, for callers that evaluate hundreds of states and need nothing else
-// (the pipe's integral of dp/v): in region 2 a sixth of the sums, in region 3 the density solve
-// alone.
-double VolumePT(double p, double T);
+// PropertiesPT(p, T).v alone, for callers that evaluate hundreds of states along one isotherm and
+// need nothing else (the pipe's integral of dp/v): in region 2 a sixth of the sums, in region 3
+// the density solve alone. densityGuess (kg/m3) is a state's close by on the isotherm, the last
+// one's, from which region 3's density is solved in a few steps; a guess that leads off the
+// state's branch falls back on the bracketed solve, so any guess gives the same v. 0 for none,
+// which gives PropertiesPT's bits.
+double VolumePT(double p, double T, double densityGuess = 0);
 
 // The integral of dp/v along the isotherm T on region 3's vapour side (all of region 3 above Tc),
 // from pLow up to pHigh (MPa), MPa kg/m3: from the 2-3 boundary at the lowest up to the

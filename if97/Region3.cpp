@@ -48,6 +48,7 @@ constexpr int MaxIterations = 200;
 constexpr int MaxPolishSteps = 8;
 // From a neighbour's density Newton needs three or four steps; more means the start was poor.
 constexpr int MaxStepsFromGuess = 8;
+constexpr double RoundingOfP = 1e-13; // relative: above what summing region 3's terms leaves in p
 
 constexpr int MaxI = MaxOf(Terms, &Term::I);
 
@@ -233,10 +234,11 @@ double Region3DensityFrom(double p, double T, Branch branch, double guess)
     const double ideal = KiloPerUnit * p / (R * T);
     const double lo = branch == Branch::Liquid ? rhoc : ideal;
     const double hi = branch == Branch::Vapour ? rhoc : DenseEnd;
-    if (!(guess > lo && guess < hi))
+    if (!(guess > lo && guess < hi)) // no guess (0), or one that is no root of this branch's
         return Region3Density(p, T, branch);
     const Isotherm isotherm(T);
     double rho = guess;
+    double lastStep = std::numeric_limits<double>::infinity();
     for (int k = 0; k < MaxStepsFromGuess; ++k) {
         const PressureSlope ps = isotherm.At(rho);
         if (!(ps.slope > 0))
@@ -247,8 +249,14 @@ double Region3DensityFrom(double p, double T, Branch branch, double guess)
         const double next = rho - f / ps.slope;
         if (!(next > lo && next < hi))
             break;
-        if (std::abs(next - rho) <= DensityTolerance * rho)
+        const double step = std::abs(next - rho);
+        if (step <= DensityTolerance * rho)
             return next;
+        // Next to the critical point p(rho) is so flat that p's rounding moves the root by more
+        // than the tolerance: steps that stop shrinking where p is met are that rounding.
+        if (step > lastStep / 2 && std::abs(f) <= RoundingOfP * p)
+            return rho;
+        lastStep = step;
         rho = next;
     }
     return Region3Density(p, T, branch);

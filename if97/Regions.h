@@ -44,7 +44,8 @@ double Region3Pressure(double rho, double T);
 // the same branch and saves iterations.
 double Region3Density(double p, double T, Branch branch, double guess = 0);
 // The same root from any start: Newton from guess while it stays on the branch, else the
-// bracketed solve above. For walks along an isotherm, where the last state's density is close.
+// bracketed solve above, which is also the one for guess 0. For walks along an isotherm, where
+// the last state's density is close.
 double Region3DensityFrom(double p, double T, Branch branch, double guess);
 // The integral of rho dp along the isotherm from the state of density rhoLow to that of rhoHigh,
 // MPa kg/m3.

@@ -130,7 +130,7 @@ Properties PropertiesPT(double p, double T)
     return Detail::Finite(Detail::LocatePT(p, T).props);
 }
 
-double VolumePT(double p, double T)
+double VolumePT(double p, double T, double densityGuess)
 {
     Detail::CheckState(p, T);
     switch (Detail::RegionOf(p, T)) {
@@ -138,7 +138,7 @@ double VolumePT(double p, double T)
         return Detail::Finite(Detail::Region2Volume(p, T));
     case Region::R3:
         // Region 3's densities are solved inside brackets of positive ones: v is finite.
-        return 1 / Detail::Region3Density(p, T, Detail::Region3Branch(p, T));
+        return 1 / Detail::Region3DensityFrom(p, T, Detail::Region3Branch(p, T), densityGuess);
     default:
         return Detail::Finite(Detail::LocatePT(p, T).props).v;
     }

@@ -16,9 +16,9 @@ constexpr double RelativeTolerance = 1e-11;         // a tenth of what the integ
 constexpr int MostHalvings = 30;
 // Bounds the work of one integral whatever the steam does (next to the critical point, say).
 constexpr int MostPanels = 4096;
-// Region 3's closed form is a difference of two values of its antiderivative, which loses about
-// 5e-16 p / (p2 - p1) to rounding: shorter pieces than this go to the quadrature.
-constexpr double ShortestClosedForm = 1e-3; // relative to the piece's upper pressure
+// Region 3's closed form is a difference of two values of its antiderivative, which loses up to
+// about 1e-15 p / (high - low) to rounding: shorter pieces go to the quadrature.
+constexpr double ShortestClosedForm = 1e-4; // relative to the piece's upper pressure
 
 // Gauss-Legendre nodes and weights on [-1, 1], found once by Newton on the Legendre polynomial.
 constexpr int Nodes = 8;
@@ -97,9 +97,17 @@ Vapour Isotherm::At(double p) const
 
 double Isotherm::Volume(double p) const
 {
+    double density = 0;
+    return VolumeNear(p, density);
+}
+
+double Isotherm::VolumeNear(double p, double &density) const
+{
     if (m_saturation > 0 && p >= m_saturation)
         return m_saturated.volume;
-    return If97::VolumePT(p / PascalsPerMPa, m_T);
+    const double v = If97::VolumePT(p / PascalsPerMPa, m_T, density);
+    density = 1 / v;
+    return v;
 }
 
 double Isotherm::Integral(double p) const
@@ -116,9 +124,11 @@ double Isotherm::Integral(double low, double high) const
         return Integral(low, m_boundary) + Integral(m_boundary, high);
     if (m_boundary > 0 && low >= m_boundary && high - low >= ShortestClosedForm * high)
         return Region3Piece(low, high);
-    const double whole = Panel(low, high);
+    double density = 0;
+    const double whole = Panel(low, high, density);
     int panels = MostPanels;
-    return Adaptive(low, high, whole, RelativeTolerance * std::abs(whole), MostHalvings, panels);
+    return Adaptive(low, high, whole, RelativeTolerance * std::abs(whole), MostHalvings, panels,
+                    density);
 }
 
 // Region 3's side in closed form: next to the critical point a quadrature would need hundreds of
@@ -140,25 +150,25 @@ double Isotherm::Region3Piece(double low, double high) const
 
 // Halves a panel until its halves agree with it; the halves' sum is kept, being the better one.
 double Isotherm::Adaptive(double low, double high, double whole, double tolerance, int depth,
-                          int &panels) const
+                          int &panels, double &density) const
 {
     const double middle = low + (high - low) / 2;
-    const double left = Panel(low, middle);
-    const double right = Panel(middle, high);
+    const double left = Panel(low, middle, density);
+    const double right = Panel(middle, high, density);
     panels -= 2;
     if (std::abs(left + right - whole) <= tolerance || depth == 0 || panels <= 0)
         return left + right;
-    return Adaptive(low, middle, left, tolerance / 2, depth - 1, panels)
-           + Adaptive(middle, high, right, tolerance / 2, depth - 1, panels);
+    return Adaptive(low, middle, left, tolerance / 2, depth - 1, panels, density)
+           + Adaptive(middle, high, right, tolerance / 2, depth - 1, panels, density);
 }
 
-double Isotherm::Panel(double low, double high) const
+double Isotherm::Panel(double low, double high, double &density) const
 {
     const Rule &rule = GaussLegendre();
     const double half = (high - low) / 2, centre = low + half;
     long double sum = 0;
     for (int i = 0; i < Nodes; ++i)
-        sum += rule.w[i] / static_cast<long double>(Volume(centre + half * rule.x[i]));
+        sum += rule.w[i] / static_cast<long double>(VolumeNear(centre + half * rule.x[i], density));
     return Checked::Store(sum * half);
 }
 

@@ -35,10 +35,12 @@ public:
     double Integral(double low, double high) const;
 
 private:
+    // density carries one node's density to the next, where region 3's solve starts from it.
+    double VolumeNear(double p, double &density) const;
     double Region3Piece(double low, double high) const;
-    double Adaptive(double low, double high, double whole, double tolerance, int depth,
-                    int &panels) const;
-    double Panel(double low, double high) const;
+    double Adaptive(double low, double high, double whole, double tolerance, int depth, int &panels,
+                    double &density) const;
+    double Panel(double low, double high, double &density) const;
 
     double m_p1, m_T;
     double m_saturation; // Pa: at and above it the vapour is the saturated vapour; 0 above Tc

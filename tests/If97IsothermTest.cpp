@@ -122,6 +122,8 @@ const WalkRow WalkRows[] = {
      .from = 0,
      .to = 30},
     {.name = "JustAboveTcAcrossPc", .T = 647.1, .start = Start::Given, .from = 19.6, .to = 25},
+    {.name = "AtTcAcrossPc", .T = 647.096, .start = Start::Given, .from = 19.6, .to = 25},
+    {.name = "AboveTcAcrossPc", .T = 647.2, .start = Start::Given, .from = 19.6, .to = 25},
     {.name = "Supercritical700K", .T = 700, .start = Start::Given, .from = 30.5, .to = 100},
     {.name = "VapourSliverNextToT13",
      .T = 623.2,
