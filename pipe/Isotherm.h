@@ -29,7 +29,7 @@ public:
     Vapour At(double p) const;
 
     // The integral of dp/v from p up to the inlet pressure, to a relative 1e-10: by adaptive
-    // Gauss-Legendre in region 2, in closed form in region 3.
+    // Gauss-Legendre, and in closed form where a piece of region 3 is long enough for it.
     double Integral(double p) const;
     // The same from low to high, both at most the inlet pressure.
     double Integral(double low, double high) const;
