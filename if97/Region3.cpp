@@ -85,19 +85,7 @@ public:
         for (int i = 1; i <= MaxI; ++i) {
             m_first[i] = i * a[i];
             m_second[i] = i * (i - 1) * a[i];
-            m_integral[i] = i * (i + 1.0) / (i + 2) * a[i];
         }
-    }
-
-    // rho dp from density 0 to rho, MPa kg/m3: rho dp/drho = RT rho (n1 + sum i (i + 1) a_i
-    // delta^i) is a polynomial in rho, and so is its integral.
-    double DensityIntegral(double rho) const
-    {
-        const double delta = rho / rhoc;
-        double sum = 0; // sum i (i + 1) / (i + 2) a_i delta^(i - 1)
-        for (int i = MaxI; i >= 1; --i)
-            sum = sum * delta + m_integral[i];
-        return m_RT * rhoc * rhoc * delta * delta * (n1 / 2 + delta * sum);
     }
 
     PressureSlope At(double rho) const
@@ -119,7 +107,6 @@ private:
     double m_RT;
     std::array<double, MaxI + 1> m_first{};
     std::array<double, MaxI + 1> m_second{};
-    std::array<double, MaxI + 1> m_integral{};
 };
 
 } // namespace
@@ -262,10 +249,24 @@ double Region3DensityFrom(double p, double T, Branch branch, double guess)
     return Region3Density(p, T, branch);
 }
 
+// rho dp/drho = RT rho (n1 + sum i (i + 1) a_i delta^i) is a polynomial in rho, and so is its
+// integral from density 0, RT rhoc^2 delta^2 (n1 / 2 + sum i (i + 1) / (i + 2) a_i delta^i).
 double Region3DensityIntegral(double T, double rhoLow, double rhoHigh)
 {
-    const Isotherm isotherm(T);
-    return isotherm.DensityIntegral(rhoHigh) - isotherm.DensityIntegral(rhoLow);
+    const std::array<double, MaxI + 1> a
+        = Coefficients(Tc / T, std::make_index_sequence<Terms.size()>{});
+    std::array<double, MaxI + 1> c{};
+    for (int i = 1; i <= MaxI; ++i)
+        c[i] = i * (i + 1.0) / (i + 2) * a[i];
+    const double RT = R * T / KiloPerUnit;
+    auto fromZero = [&](double rho) {
+        const double delta = rho / rhoc;
+        double sum = 0; // sum c_i delta^(i - 1)
+        for (int i = MaxI; i >= 1; --i)
+            sum = sum * delta + c[i];
+        return RT * rhoc * rhoc * delta * delta * (n1 / 2 + delta * sum);
+    };
+    return fromZero(rhoHigh) - fromZero(rhoLow);
 }
 
 } // namespace If97::Detail
