@@ -29,6 +29,19 @@ void BM_PropertiesPT(benchmark::State &state, double p, double T)
 BENCHMARK_CAPTURE(BM_PropertiesPT, Region1, 3.0, 300.0);
 BENCHMARK_CAPTURE(BM_PropertiesPT, Region2, 0.0035, 700.0);
 
+// The volume alone, as the pipe's integral takes it: in region 3 from no guess, and from the
+// density of a state 1 kPa above on the same isotherm.
+void BM_VolumePT(benchmark::State &state, double p, double T, double guessFrom)
+{
+    const double guess = guessFrom > 0 ? If97::PropertiesPT(guessFrom, T).rho : 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(If97::VolumePT(p, T, guess));
+}
+BENCHMARK_CAPTURE(BM_VolumePT, Region2, 0.0035, 700.0, 0.0);
+BENCHMARK_CAPTURE(BM_VolumePT, Region3Vapour, 19.0, 640.0, 0.0);
+BENCHMARK_CAPTURE(BM_VolumePT, Region3VapourFromNeighbour, 19.0, 640.0, 19.001);
+BENCHMARK_CAPTURE(BM_VolumePT, Region3NearCriticalFromNeighbour, 22.0, 647.0, 22.001);
+
 // h and s come from a (p, T) state outside the timed loop.
 void BM_StatePH(benchmark::State &state, double p, double T)
 {

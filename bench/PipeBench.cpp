@@ -1,6 +1,8 @@
 // One pipe-flow calculation as the window and the command line make it, choke analysis included:
-// the integrals of dp/v (adaptive 8-point Gauss-Legendre) and the choke search (Brent from the
-// ideal gas's choke) dominate. No table: runs from any folder.
+// the integrals of dp/v (adaptive 8-point Gauss-Legendre on IF97's volume alone in region 2,
+// region 3's closed form) and the searches (Brent from the ideal gas's choke, Newton for G and the
+// outlet, each integrating from the last pressure it tried) dominate. No table: runs from any
+// folder.
 #include "calc/Tools.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +32,22 @@ BENCHMARK_CAPTURE(BM_PipeFlow, AcrossB23, PipeAsk::MassFlow,
                              .length = "200",
                              .roughness = "0.045",
                              .downPressure = "12"});
+// Next to the critical point, a short pipe: the outlet's search stays in region 3.
+BENCHMARK_CAPTURE(BM_PipeFlow, NearCritical, PipeAsk::DownPressure,
+                  PipeFields{.upPressure = "22",
+                             .superheat = "0",
+                             .diameter = "100",
+                             .length = "0.5",
+                             .roughness = "0.045",
+                             .massFlow = "60"});
+// Dense steam next to saturation, a long pipe, close to its most: the outlet far down.
+BENCHMARK_CAPTURE(BM_PipeFlow, NearTheMost, PipeAsk::DownPressure,
+                  PipeFields{.upPressure = "10",
+                             .superheat = "3",
+                             .diameter = "25",
+                             .length = "2000",
+                             .roughness = "0.045",
+                             .massFlow = "0.24"});
 
 } // namespace
 

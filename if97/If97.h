@@ -101,6 +101,22 @@ Properties SaturatedVapour(double T);
 // the liquid's (region 1, or region 3's liquid above 623.15 K).
 Properties PropertiesPT(double p, double T);
 
+// PropertiesPT(p, T).v alone, for callers that evaluate hundreds of states along one isotherm and
+// need nothing else (the pipe's integral of dp/v): in region 2 a sixth of the sums, in region 3
+// the density solve alone. densityGuess (kg/m3) is a state's close by on the isotherm, the last
+// one's, from which region 3's density is solved in a few steps; a guess that leads off the
+// state's branch falls back on the bracketed solve, so any guess gives the same v to the solve's
+// accuracy. 0 for none, which gives PropertiesPT's bits.
+double VolumePT(double p, double T, double densityGuess = 0);
+
+// The integral of dp/v along the isotherm T on region 3's vapour side (all of region 3 above Tc),
+// from pLow up to pHigh (MPa), MPa kg/m3: from the 2-3 boundary at the lowest up to the
+// saturation line below Tc, 100 MPa above it. In closed form, as region 3's p(rho) makes rho dp a
+// polynomial in rho: two density solves however close the critical point, where a quadrature in p
+// needs hundreds. Being a difference of two values of its antiderivative, it loses up to about
+// 1e-15 pHigh / (pHigh - pLow) to rounding.
+double Region3VapourIntegral(double pLow, double pHigh, double T);
+
 // The region whose equation PropertiesPT uses at (p, T).
 Region RegionPT(double p, double T);
 

@@ -70,4 +70,11 @@ Properties Region2(double p, double T)
                       .ptg = tb * r.sab});
 }
 
+double Region2Volume(double p, double T)
+{
+    // The ideal part's pi * dg/dpi is 1; FromGibbs's arithmetic, for the same bits.
+    const double RT = R * T;
+    return RT * (1 + SumA<ResidualTerms>(p, TStar / T - tauShift)) / p / KiloPerUnit;
+}
+
 } // namespace If97::Detail

@@ -46,6 +46,9 @@ constexpr double VapourCeiling = 1.1 * rhoc;
 constexpr double DensityTolerance = 1e-14;
 constexpr int MaxIterations = 200;
 constexpr int MaxPolishSteps = 8;
+// From a neighbour's density Newton needs three or four steps; more means the start was poor.
+constexpr int MaxStepsFromGuess = 8;
+constexpr double RoundingOfP = 1e-13; // relative: above what summing region 3's terms leaves in p
 
 constexpr int MaxI = MaxOf(Terms, &Term::I);
 
@@ -208,6 +211,62 @@ double Region3Density(double p, double T, Branch branch, double guess)
         rho = next;
     }
     return rho;
+}
+
+// Newton alone, trusted only while every step keeps a positive slope, stays inside the branch's
+// bracket and, below Tc, on the branch's side of the critical density (vapour roots lie below it,
+// liquid roots above): only the branch's own root meets all three.
+double Region3DensityFrom(double p, double T, Branch branch, double guess)
+{
+    const double ideal = KiloPerUnit * p / (R * T);
+    const double lo = branch == Branch::Liquid ? rhoc : ideal;
+    const double hi = branch == Branch::Vapour ? rhoc : DenseEnd;
+    if (!(guess > lo && guess < hi)) // no guess (0), or one that is no root of this branch's
+        return Region3Density(p, T, branch);
+    const Isotherm isotherm(T);
+    double rho = guess;
+    double lastStep = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < MaxStepsFromGuess; ++k) {
+        const PressureSlope ps = isotherm.At(rho);
+        if (!(ps.slope > 0))
+            break;
+        const double f = ps.p - p;
+        if (f == 0)
+            return rho;
+        const double next = rho - f / ps.slope;
+        if (!(next > lo && next < hi))
+            break;
+        const double step = std::abs(next - rho);
+        if (step <= DensityTolerance * rho)
+            return next;
+        // Next to the critical point p(rho) is so flat that p's rounding moves the root by more
+        // than the tolerance: steps that stop shrinking where p is met are that rounding.
+        if (step > lastStep / 2 && std::abs(f) <= RoundingOfP * p)
+            return rho;
+        lastStep = step;
+        rho = next;
+    }
+    return Region3Density(p, T, branch);
+}
+
+// rho dp/drho = RT rho (n1 + sum i (i + 1) a_i delta^i) is a polynomial in rho, and so is its
+// integral from density 0, RT rhoc^2 delta^2 (n1 / 2 + sum i (i + 1) / (i + 2) a_i delta^i).
+double Region3DensityIntegral(double T, double rhoLow, double rhoHigh)
+{
+    const std::array<double, MaxI + 1> a
+        = Coefficients(Tc / T, std::make_index_sequence<Terms.size()>{});
+    std::array<double, MaxI + 1> c{};
+    for (int i = 1; i <= MaxI; ++i)
+        c[i] = i * (i + 1.0) / (i + 2) * a[i];
+    const double RT = R * T / KiloPerUnit;
+    auto fromZero = [&](double rho) {
+        const double delta = rho / rhoc;
+        double sum = 0; // sum c_i delta^(i - 1)
+        for (int i = MaxI; i >= 1; --i)
+            sum = sum * delta + c[i];
+        return RT * rhoc * rhoc * delta * delta * (n1 / 2 + delta * sum);
+    };
+    return fromZero(rhoHigh) - fromZero(rhoLow);
 }
 
 } // namespace If97::Detail

@@ -30,6 +30,7 @@ Properties FromGibbs(double p, double T, const GibbsDerivatives &d);
 
 Properties Region1(double p, double T);
 Properties Region2(double p, double T);
+double Region2Volume(double p, double T); // Region2(p, T).v without the rest
 Properties Region5(double p, double T);
 
 // Region 3 holds liquid-like and vapour-like states below the critical temperature; their
@@ -42,6 +43,13 @@ double Region3Pressure(double rho, double T);
 // The density on the branch, to a relative 1e-14; guess, when positive, is a nearby density of
 // the same branch and saves iterations.
 double Region3Density(double p, double T, Branch branch, double guess = 0);
+// The same root from any start: Newton from guess while it stays on the branch, else the
+// bracketed solve above, which is also the one for guess 0. For walks along an isotherm, where
+// the last state's density is close.
+double Region3DensityFrom(double p, double T, Branch branch, double guess);
+// The integral of rho dp along the isotherm from the state of density rhoLow to that of rhoHigh,
+// MPa kg/m3.
+double Region3DensityIntegral(double T, double rhoLow, double rhoHigh);
 
 // The property of a single-phase state that the inverse pairs solve for.
 enum class Target { Enthalpy, Entropy };

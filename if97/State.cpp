@@ -58,13 +58,19 @@ Located LocatePT(double p, double T)
     }
 }
 
-const Properties &Finite(const Properties &props)
+double Finite(double value)
 {
     // Only a pressure next to 0 MPa overflows the steam's volume.
+    if (!std::isfinite(value))
+        throw RangeError("Pressure too close to 0 MPa for IAPWS-IF97");
+    return value;
+}
+
+const Properties &Finite(const Properties &props)
+{
     for (double value :
          {props.v, props.rho, props.u, props.h, props.s, props.cp, props.cv, props.w, props.kappaT})
-        if (!std::isfinite(value))
-            throw RangeError("Pressure too close to 0 MPa for IAPWS-IF97");
+        Finite(value);
     return props;
 }
 
@@ -122,6 +128,36 @@ Properties PropertiesPT(double p, double T)
 {
     Detail::CheckState(p, T);
     return Detail::Finite(Detail::LocatePT(p, T).props);
+}
+
+double VolumePT(double p, double T, double densityGuess)
+{
+    Detail::CheckState(p, T);
+    switch (Detail::RegionOf(p, T)) {
+    case Region::R2:
+        return Detail::Finite(Detail::Region2Volume(p, T));
+    case Region::R3:
+        // Region 3's densities are solved inside brackets of positive ones: v is finite.
+        return 1 / Detail::Region3DensityFrom(p, T, Detail::Region3Branch(p, T), densityGuess);
+    default:
+        return Detail::Finite(Detail::LocatePT(p, T).props).v;
+    }
+}
+
+double Region3VapourIntegral(double pLow, double pHigh, double T)
+{
+    Detail::CheckState(pLow, T);
+    Detail::CheckState(pHigh, T);
+    // A pressure converted to Pa and back may cross an end of the stretch by a rounding.
+    constexpr double EndSlack = 1e-12;
+    if (pLow < B23Pressure(T) * (1 - EndSlack)
+        || (T < Tc && pHigh > SaturationPressure(T) * (1 + EndSlack)))
+        throw RangeError("Pressure outside the vapour side of region 3 of IAPWS-IF97");
+    const Detail::Branch branch = T >= Tc ? Detail::Branch::AboveCritical : Detail::Branch::Vapour;
+    const double rhoHigh = Detail::Region3Density(pHigh, T, branch);
+    // The states lie on one isotherm, often close: the higher one's density is a good start.
+    const double rhoLow = Detail::Region3DensityFrom(pLow, T, branch, rhoHigh);
+    return Detail::Region3DensityIntegral(T, rhoLow, rhoHigh);
 }
 
 State StatePT(double p, double T)

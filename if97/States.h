@@ -35,7 +35,8 @@ Located SolveOnIsobar(double p, double value, Target target, const SaturatedPair
 Region RegionOf(double p, double T);
 Located LocatePT(double p, double T);
 
-// props itself; throws RangeError when a property is not finite.
+// value or props itself; throws RangeError when a value or a property is not finite.
+double Finite(double value);
 const Properties &Finite(const Properties &props);
 
 } // namespace If97::Detail

@@ -95,4 +95,24 @@ TermSums SumTerms(double a, double b)
     return SumExpanded<Terms>(a, b, std::make_index_sequence<Terms.size()>{});
 }
 
+// a * df/da alone, for a caller that needs no other derivative: a sixth of the sums' work. Added
+// in the same order as SumTerms's sa, so that both give the same bits.
+template<const auto &Terms, std::size_t... K>
+inline double SumAExpanded(double a, double b, std::index_sequence<K...>)
+{
+    const double inverseA = MinOf(Terms, &Term::I) < 0 ? 1 / a : 0;
+    const double inverseB = MinOf(Terms, &Term::J) < 0 ? 1 / b : 0;
+    double sa = 0;
+    ((sa += (Terms[K].n * Terms[K].I)
+            * (Power<Terms[K].I>(a, inverseA) * Power<Terms[K].J>(b, inverseB))),
+     ...);
+    return sa;
+}
+
+template<const auto &Terms>
+double SumA(double a, double b)
+{
+    return SumAExpanded<Terms>(a, b, std::make_index_sequence<Terms.size()>{});
+}
+
 } // namespace If97::Detail

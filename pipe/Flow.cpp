@@ -92,11 +92,13 @@ double Flow::MassVelocity(double outlet) const
         const double r = residual(g, slope);
         (r < 0 ? low : high) = g;
         double next = g - r / slope;
-        if (high > 0 && !(next > low && next < high))
-            next = (low + high) / 2;
-        else if (high == 0 && !(next > low))
-            next = 2 * g;
+        // A step this small ends the search even where it lands on the bracket's end: g itself
+        // when r is 0.
         const bool done = std::abs(next - g) <= MassVelocityTolerance * g;
+        if (!done && high > 0 && !(next > low && next < high))
+            next = (low + high) / 2;
+        else if (!done && high == 0 && !(next > low))
+            next = 2 * g;
         g = next;
         if (done)
             break;
@@ -119,15 +121,17 @@ double Flow::OutletPressure(double massVelocity) const
     double low = m_choke.pressure, high = p1;
     const double ideal = IdealOutletRatio(g2 * v1 / p1, 2 * friction) * p1;
     double p = ideal > low && ideal < high ? ideal : p1;
+    IntegralWalk walk(m_steam);
     for (int i = 0; i < MostIterations; ++i) {
         const Vapour at = p >= p1 ? m_steam.Inlet() : m_steam.At(p);
-        const double h = m_steam.Integral(p) - g2 * (friction + std::log(at.volume / v1));
+        const double h = walk.To(p) - g2 * (friction + std::log(at.volume / v1));
         const double slope = -1 / at.volume + g2 * at.compressibility;
         (h > 0 ? low : high) = p;
         double next = p - h / slope;
-        if (!(next > low && next < high))
-            next = (low + high) / 2;
+        // As for G: a step this small ends the search, p itself when h is 0.
         const bool done = std::abs(next - p) <= PressureTolerance * p;
+        if (!done && !(next > low && next < high))
+            next = (low + high) / 2;
         p = next;
         if (done || high - low <= PressureTolerance * high)
             break;
@@ -137,13 +141,13 @@ double Flow::OutletPressure(double massVelocity) const
 
 // At p* the mass velocity is G* = a_T/v = 1/sqrt(v kappa_T); the choke point is where that G
 // meets the momentum balance. Positive below p*, negative above it.
-double Flow::ChokeResidual(double p) const
+double Flow::ChokeResidual(double p, IntegralWalk &walk) const
 {
     const Vapour at = m_steam.At(p);
     const double g2
         = Checked::Store(Checked::Div(1, static_cast<long double>(at.volume) * at.compressibility));
     const double f = FrictionAt(std::sqrt(g2)).factor;
-    return m_steam.Integral(p)
+    return walk.To(p)
            - g2
                  * (f * m_bore.length / (2 * m_bore.diameter)
                     + std::log(at.volume / m_steam.Inlet().volume));
@@ -159,8 +163,9 @@ Choke Flow::FindChoke() const
     for (int i = 0; i < 3; ++i) // the friction at the ideal choke's flow
         ratio = IdealChokeRatio(FrictionAt(ratio * std::sqrt(p1 / v1)).factor * fLD);
 
-    auto residual = [this](double p) {
-        return ChokeResidual(p);
+    IntegralWalk walk(m_steam);
+    auto residual = [&](double p) {
+        return ChokeResidual(p, walk);
     };
     double guess = ratio * p1;
     double fGuess = residual(guess);

@@ -47,7 +47,7 @@ public:
 
 private:
     Choke FindChoke() const;
-    double ChokeResidual(double p) const;
+    double ChokeResidual(double p, IntegralWalk &walk) const;
 
     const Isotherm &m_steam;
     Bore m_bore;

@@ -4,6 +4,7 @@
 #include "if97/If97.h"
 #include "units/Units.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -15,6 +16,9 @@ constexpr double RelativeTolerance = 1e-11;         // a tenth of what the integ
 constexpr int MostHalvings = 30;
 // Bounds the work of one integral whatever the steam does (next to the critical point, say).
 constexpr int MostPanels = 4096;
+// Region 3's closed form is a difference of two values of its antiderivative, which loses up to
+// about 1e-15 p / (high - low) to rounding: shorter pieces go to the quadrature.
+constexpr double ShortestClosedForm = 1e-4; // relative to the piece's upper pressure
 
 // Gauss-Legendre nodes and weights on [-1, 1], found once by Newton on the Legendre polynomial.
 constexpr int Nodes = 8;
@@ -93,9 +97,17 @@ Vapour Isotherm::At(double p) const
 
 double Isotherm::Volume(double p) const
 {
+    double density = 0;
+    return VolumeNear(p, density);
+}
+
+double Isotherm::VolumeNear(double p, double &density) const
+{
     if (m_saturation > 0 && p >= m_saturation)
         return m_saturated.volume;
-    return If97::PropertiesPT(p / PascalsPerMPa, m_T).v;
+    const double v = If97::VolumePT(p / PascalsPerMPa, m_T, density);
+    density = 1 / v;
+    return v;
 }
 
 double Isotherm::Integral(double p) const
@@ -110,33 +122,70 @@ double Isotherm::Integral(double low, double high) const
     // v jumps across the 2-3 boundary by IF97's permitted inconsistency: each side alone.
     if (m_boundary > low && m_boundary < high)
         return Integral(low, m_boundary) + Integral(m_boundary, high);
-    const double whole = Panel(low, high);
+    if (m_boundary > 0 && low >= m_boundary && high - low >= ShortestClosedForm * high)
+        return Region3Piece(low, high);
+    double density = 0;
+    const double whole = Panel(low, high, density);
     int panels = MostPanels;
-    return Adaptive(low, high, whole, RelativeTolerance * std::abs(whole), MostHalvings, panels);
+    return Adaptive(low, high, whole, RelativeTolerance * std::abs(whole), MostHalvings, panels,
+                    density);
+}
+
+// Region 3's side in closed form: next to the critical point a quadrature would need hundreds of
+// density solves, one per node. Above the saturation pressure (a rounding above, at a saturated
+// inlet) the vapour is the saturated vapour.
+double Isotherm::Region3Piece(double low, double high) const
+{
+    double sum = 0;
+    if (m_saturation > 0 && high > m_saturation) {
+        const double top = std::max(low, m_saturation);
+        sum = (high - top) / m_saturated.volume;
+        high = top;
+    }
+    if (low < high)
+        sum += If97::Region3VapourIntegral(low / PascalsPerMPa, high / PascalsPerMPa, m_T)
+               * PascalsPerMPa;
+    return sum;
 }
 
 // Halves a panel until its halves agree with it; the halves' sum is kept, being the better one.
 double Isotherm::Adaptive(double low, double high, double whole, double tolerance, int depth,
-                          int &panels) const
+                          int &panels, double &density) const
 {
     const double middle = low + (high - low) / 2;
-    const double left = Panel(low, middle);
-    const double right = Panel(middle, high);
+    const double left = Panel(low, middle, density);
+    const double right = Panel(middle, high, density);
     panels -= 2;
     if (std::abs(left + right - whole) <= tolerance || depth == 0 || panels <= 0)
         return left + right;
-    return Adaptive(low, middle, left, tolerance / 2, depth - 1, panels)
-           + Adaptive(middle, high, right, tolerance / 2, depth - 1, panels);
+    return Adaptive(low, middle, left, tolerance / 2, depth - 1, panels, density)
+           + Adaptive(middle, high, right, tolerance / 2, depth - 1, panels, density);
 }
 
-double Isotherm::Panel(double low, double high) const
+double Isotherm::Panel(double low, double high, double &density) const
 {
     const Rule &rule = GaussLegendre();
     const double half = (high - low) / 2, centre = low + half;
     long double sum = 0;
     for (int i = 0; i < Nodes; ++i)
-        sum += rule.w[i] / static_cast<long double>(Volume(centre + half * rule.x[i]));
+        sum += rule.w[i] / static_cast<long double>(VolumeNear(centre + half * rule.x[i], density));
     return Checked::Store(sum * half);
+}
+
+IntegralWalk::IntegralWalk(const Isotherm &steam)
+    : m_steam(steam)
+    , m_last(steam.InletPressure())
+    , m_integral(0)
+{}
+
+double IntegralWalk::To(double p)
+{
+    if (std::abs(p - m_last) < m_steam.InletPressure() - p)
+        m_integral += p < m_last ? m_steam.Integral(p, m_last) : -m_steam.Integral(m_last, p);
+    else
+        m_integral = m_steam.Integral(p);
+    m_last = p;
+    return m_integral;
 }
 
 } // namespace Pipe

@@ -28,15 +28,19 @@ public:
     double Volume(double p) const;
     Vapour At(double p) const;
 
-    // The integral of dp/v from p up to the inlet pressure, to a relative 1e-10.
+    // The integral of dp/v from p up to the inlet pressure, to a relative 1e-10: by adaptive
+    // Gauss-Legendre, and in closed form where a piece of region 3 is long enough for it.
     double Integral(double p) const;
     // The same from low to high, both at most the inlet pressure.
     double Integral(double low, double high) const;
 
 private:
-    double Adaptive(double low, double high, double whole, double tolerance, int depth,
-                    int &panels) const;
-    double Panel(double low, double high) const;
+    // density carries one node's density to the next, where region 3's solve starts from it.
+    double VolumeNear(double p, double &density) const;
+    double Region3Piece(double low, double high) const;
+    double Adaptive(double low, double high, double whole, double tolerance, int depth, int &panels,
+                    double &density) const;
+    double Panel(double low, double high, double &density) const;
 
     double m_p1, m_T;
     double m_saturation; // Pa: at and above it the vapour is the saturated vapour; 0 above Tc
@@ -44,6 +48,22 @@ private:
     Vapour m_inlet;
     Vapour m_saturated;
     double m_viscosity;
+};
+
+// I(p) for a search that tries one pressure after another: each from the nearer of the inlet and
+// the last pressure tried, so that a search closing on its root integrates short pieces. Each
+// piece meets the integral's tolerance on its own length, and a search's pieces add up to a few
+// times the whole at most.
+class IntegralWalk
+{
+public:
+    explicit IntegralWalk(const Isotherm &steam);
+    double To(double p);
+
+private:
+    const Isotherm &m_steam;
+    double m_last;     // Pa
+    double m_integral; // I(m_last)
 };
 
 } // namespace Pipe

@@ -11,6 +11,10 @@
 inline constexpr double RelRoundTrip = 1e-10;    // (p, h) and (p, s) give back h and s
 inline constexpr double RelDensitySolve = 1e-12; // region 3's density gives back p
 inline constexpr double RelReference = 1e-10;    // against the reference implementation
+// Region 3's density from any start: next to the critical point the isotherm is so flat that the
+// rounding of p moves its root by up to about 1e-12.
+inline constexpr double RelGuessedDensity = 1e-11;
+inline constexpr double RelIsothermIntegral = 1e-10; // region 3's closed form, a fine quadrature
 
 // True when actual rounds to printed at the given number of significant digits, as the
 // releases print their verification values.

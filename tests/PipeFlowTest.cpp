@@ -111,7 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegralCase{"saturatedAt50Bar", 5e6, 537.0911, true, 1e5},
                     // 20 MPa saturated: region 3 down to the 2-3 boundary near 16.6 MPa.
                     IntegralCase{"acrossTheB23Boundary", 20e6, 638.8959, true, 1e6},
-                    IntegralCase{"supercriticalTemperature", 20e6, 700, false, 1e6}),
+                    IntegralCase{"supercriticalTemperature", 20e6, 700, false, 1e6},
+                    // Region 3 next to the critical point: the whole in closed form, each
+                    // piece too short for it and integrated node by node.
+                    IntegralCase{"shortDropNextToTheCriticalPoint", 22e6, 646.8566, true, 21.9e6}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // --- Limits with known answers
