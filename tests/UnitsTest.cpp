@@ -38,6 +38,9 @@ TEST(Conversions, WorkedValues)
 
 TEST(Conversions, RoundTrips)
 {
+    // Atmospheric pressure comes back as exactly 0 psig, not as its rounding in MPa.
+    EXPECT_EQ(MPaToPsig(PsigToMPa(0)), 0);
+    EXPECT_NEAR(MPaToPsig(PsigToMPa(1e-9)), 1e-9, 1e-14); // above the rounding: kept
     for (double x : {-14.7, 0.0, 100.0, 3200.5}) {
         EXPECT_NEAR(MPaToPsig(PsigToMPa(x)), x, 1e-12 * (1 + std::abs(x)));
         EXPECT_NEAR(CToF(FToC(x)), x, 1e-12 * (1 + std::abs(x)));

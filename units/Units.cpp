@@ -2,6 +2,9 @@
 
 #include "arith/CheckedMath.h"
 
+#include <cmath>
+#include <limits>
+
 // Divisions by a constant are multiplications by its reciprocal in extended precision; a
 // result beyond the double range is an overflow, as when an extended value is stored.
 namespace {
@@ -18,7 +21,12 @@ double PsigToMPa(double p)
 
 double MPaToPsig(double p)
 {
-    return Checked::Store(static_cast<long double>(p) * PsiPerMPa - AtmosphericPsi);
+    const long double psig = static_cast<long double>(p) * PsiPerMPa - AtmosphericPsi;
+    // Atmospheric pressure in MPa is stored rounded: a gauge pressure within that rounding is the
+    // atmosphere itself, and shows 0 rather than the rounding (3.05E-16 psig).
+    const long double rounding = std::abs(static_cast<long double>(p)) * PsiPerMPa
+                                 * std::numeric_limits<double>::epsilon();
+    return Checked::Store(std::abs(psig) <= rounding ? 0 : psig);
 }
 
 double FToC(double t)
