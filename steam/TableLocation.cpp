@@ -160,17 +160,6 @@ std::string AbsoluteTablePath(const std::string &path)
     return file += path;
 }
 
-std::FILE *OpenTableFile(const std::string &path, std::size_t *size)
-{
-    const int fd = path.empty() ? -1 : KeepRegular(OpenForReading(path.c_str()), size);
-    if (fd < 0)
-        return nullptr;
-    std::FILE *file = ::fdopen(fd, "rb");
-    if (!file)
-        ::close(fd);
-    return file;
-}
-
 std::string SearchedFolders()
 {
     std::vector<fs::path> shown;

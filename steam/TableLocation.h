@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -38,11 +37,6 @@ std::filesystem::path FindTable();
 // An empty path goes back to the search.
 void SetTableFile(const std::filesystem::path &file);
 bool TableFileChosen();
-
-// Opens a table file for reading without ever blocking: a FIFO or a device in the table's place
-// must not hang the window. Only a regular file can hold the table; anything else gives null.
-// size, when given, receives the file's length.
-std::FILE *OpenTableFile(const std::string &path, std::size_t *size = nullptr);
 
 // A table path as found, made absolute against the working folder of now; asked for only where
 // the path is shown or kept, so that a calculation spares the look-up.

@@ -1,3 +1,4 @@
+#include "ChartSupport.h"
 #include "MainUnit.h"
 #include "UiSupport.h"
 #include "calc/Tools.h"
@@ -34,14 +35,6 @@ Q_DECLARE_METATYPE(NozzleFields)
 
 namespace {
 
-QXYSeries *SeriesNamed(QChartView *view, const QString &name)
-{
-    for (QAbstractSeries *series : view->chart()->series())
-        if (series->name() == name)
-            return static_cast<QXYSeries *>(series);
-    return nullptr;
-}
-
 TNozConForm *Window(const QString &name)
 {
     return name == QLatin1String("NozConForm") ? NozConForm : NozDivForm;
@@ -60,11 +53,6 @@ void Calculate(TNozConForm *window, int units, const NozzleFields &f)
     if (window == NozDivForm)
         EditOf(window, "NozEffy")->setText(QString::fromStdString(f.efficiency));
     ButtonOf(window, "CalcBtn")->click();
-}
-
-QValueAxis *Axis(QChartView *view, Qt::Orientation orientation)
-{
-    return static_cast<QValueAxis *>(view->chart()->axes(orientation).first());
 }
 
 // The colour a state's marker is seen in: its fill, or its ring when hollow.
@@ -98,18 +86,6 @@ ChartData HandMade()
     c.downPressure = 0.1;
     c.saturation.vapour = {{6.0, 2790}, {7.0, 2700}};
     return c;
-}
-
-// Every value an axis or a point of the chart holds is a number that can be drawn.
-void VerifyAllFinite(QChartView *view)
-{
-    for (QAbstractAxis *axis : view->chart()->axes()) {
-        auto *a = static_cast<QValueAxis *>(axis);
-        QVERIFY(std::isfinite(a->min()) && std::isfinite(a->max()) && a->min() < a->max());
-    }
-    for (QAbstractSeries *series : view->chart()->series())
-        for (const QPointF &p : static_cast<QXYSeries *>(series)->points())
-            QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
 }
 
 } // namespace

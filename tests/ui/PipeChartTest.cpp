@@ -1,3 +1,4 @@
+#include "ChartSupport.h"
 #include "UiSupport.h"
 #include "calc/Tools.h"
 #include "pipe/PipeChartUnit.h"
@@ -60,37 +61,12 @@ PipeChartData CoreChart(const Case &c)
 
 const Case UnchokedSi{1, 0, {"1", "50", "50", "100", QString(), "0.8"}};
 
-QXYSeries *SeriesNamed(QChartView *view, const QString &name)
-{
-    for (QAbstractSeries *series : view->chart()->series())
-        if (series->name() == name)
-            return static_cast<QXYSeries *>(series);
-    return nullptr;
-}
-
-QValueAxis *Axis(QChartView *view, Qt::Orientation orientation)
-{
-    return static_cast<QValueAxis *>(view->chart()->axes(orientation).first());
-}
-
 QAction *ShowChartAction()
 {
     for (QAction *action : PipeForm->actions())
         if (action->text() == QLatin1String("Show C&hart"))
             return action;
     return nullptr;
-}
-
-// Every value an axis or a point of the chart holds is a number that can be drawn.
-void VerifyAllFinite(QChartView *view)
-{
-    for (QAbstractAxis *axis : view->chart()->axes()) {
-        auto *a = static_cast<QValueAxis *>(axis);
-        QVERIFY(std::isfinite(a->min()) && std::isfinite(a->max()) && a->min() < a->max());
-    }
-    for (QAbstractSeries *series : view->chart()->series())
-        for (const QPointF &p : static_cast<QXYSeries *>(series)->points())
-            QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
 }
 
 } // namespace
