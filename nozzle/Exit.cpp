@@ -5,12 +5,11 @@
 #include "arith/CheckedMath.h"
 #include "units/Units.h"
 
-using Checked::Div;
-using Checked::Sqrt;
-using Checked::Store;
+using Checked::InDouble::Div;
+using Checked::InDouble::Sqrt;
+using Checked::InDouble::Store;
 
 namespace {
-using LD = long double;
 constexpr auto Mix = SaturationMix;
 } // namespace
 
@@ -26,12 +25,11 @@ TExitState NozzleExit(TStmData &store, double ThroatPressure, double ThroatDryne
     store.GetSatState(sat, TableKey::Pressure, DownPressure);
     const double xis = SaturationDryness(st, sat.LiqEnt, sat.VapEnt);
     const double his = Mix(sat.LiqEnh, sat.VapEnh, xis);
-    const double drop = Store((static_cast<LD>(ht) - his) * Efficiency);
+    const double drop = Store((ht - his) * Efficiency);
 
     TExitState out;
-    out.ExitVelocity = Store(Sqrt(2 * static_cast<LD>(drop) * JoulesPerKilojoule
-                                  + static_cast<LD>(ThroatVelocity) * ThroatVelocity));
-    const double he = Store(static_cast<LD>(ht) - drop);
+    out.ExitVelocity = Store(Sqrt(2 * drop * JoulesPerKilojoule + ThroatVelocity * ThroatVelocity));
+    const double he = Store(ht - drop);
     out.ExitDryness = SaturationDryness(he, sat.LiqEnh, sat.VapEnh);
     out.ExitVolume = Mix(sat.LiqVol, sat.VapVol, out.ExitDryness);
     out.ExitMassVelocity = Store(Div(out.ExitVelocity, out.ExitVolume));

@@ -8,20 +8,24 @@
 using Checked::Div;
 using Checked::Sqrt;
 using Checked::Store;
+// The expansion's steps in double; the single steps of the inlet and the Mach number keep
+// extended precision.
+using Checked::InDouble::Div;
+using Checked::InDouble::Sqrt;
+using Checked::InDouble::Store;
 
 namespace {
-constexpr long double RoundingDrop = 1e-14; // relative to H0, some fifty units in the last place
+constexpr double RoundingDrop = 1e-14; // relative to H0, some fifty units in the last place
 }
 
 double SaturationMix(double liquid, double vapour, double x)
 {
-    return Store(liquid + x * (static_cast<long double>(vapour) - liquid));
+    return Store(liquid + x * (vapour - liquid));
 }
 
 double SaturationDryness(double value, double liquid, double vapour)
 {
-    return Store(
-        Div(static_cast<long double>(value) - liquid, static_cast<long double>(vapour) - liquid));
+    return Store(Div(value - liquid, vapour - liquid));
 }
 
 int InletState(TStmData &store, TSatState &state, double UpPressure, double UpDryness,
@@ -50,7 +54,7 @@ TExpansion ExpandIsentropic(const TStmData &store, double H0, double S0)
     const double h = SaturationMix(row[ColLiqEnh], row[ColVapEnh], out.Dryness);
     // Expanding back to the inlet pressure leaves a drop of rounding noise, of either sign:
     // that is no flow, not a velocity.
-    const long double drop = static_cast<long double>(H0) - h;
+    const double drop = H0 - h;
     out.Velocity
         = drop > RoundingDrop * std::fabs(H0) ? Store(Sqrt(2 * JoulesPerKilojoule * drop)) : 0.0;
     return out;
@@ -60,5 +64,5 @@ double MachNumber(double velocity, double pressure, double volume)
 {
     const long double sonic
         = Sqrt(static_cast<long double>(IsentropicIndex) * pressure * PascalsPerMPa * volume);
-    return Store(Div(velocity, sonic));
+    return Store(Div(static_cast<long double>(velocity), sonic));
 }

@@ -7,8 +7,8 @@
 #include <array>
 #include <cmath>
 
-using Checked::Div;
-using Checked::Store;
+using Checked::InDouble::Div;
+using Checked::InDouble::Store;
 
 namespace {
 
@@ -71,20 +71,19 @@ int NozzleThroat(TStmData &store, TSatState &state, double UpPressure, double Up
             if (++points > MaxStagePoints)
                 return ThroatFailed;
             previous = MassVelocity;
-            ThroatPressure = Store(static_cast<long double>(ThroatPressure) - step);
+            ThroatPressure = Store(ThroatPressure - step);
             foundPoint = store.GetSatState(state, TableKey::Pressure, ThroatPressure) == StateFound
                          || foundPoint;
             ExpandTo(store, inlet, H0, S0, ThroatDryness, ThroatVolume, MassVelocity);
             visit();
         } while (MassVelocity > previous);
 
-        startPressure = Store(static_cast<long double>(ThroatPressure) + step);
+        startPressure = Store(ThroatPressure + step);
         startMassVelocity = previous;
-        stepDivisor = Store(static_cast<long double>(stepDivisor) * StepDivisorFactor);
+        stepDivisor = Store(stepDivisor * StepDivisorFactor);
         if (MassVelocity == 0 || !foundPoint)
             return ThroatFailed;
-        const long double change
-            = Div(std::fabs(static_cast<long double>(previous) - MassVelocity), MassVelocity);
+        const double change = Div(std::fabs(previous - MassVelocity), MassVelocity);
         if (!(change > SearchTolerance))
             break;
     }

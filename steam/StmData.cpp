@@ -6,6 +6,7 @@
 #include "arith/CheckedMath.h"
 #include "messages/MessageService.h"
 
+#include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -17,10 +18,16 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace {
 constexpr int LastRowIndex = TableRows - 1;
+
+// The state's field of each column of the table.
+constexpr double TSatState::*SatStateField[TableCols]
+    = {&TSatState::LiqVol, &TSatState::VapVol, &TSatState::LiqEnh,  &TSatState::VapEnh,
+       &TSatState::LiqEnt, &TSatState::VapEnt, &TSatState::Pressure};
 
 [[noreturn]] void EndProcess()
 {
@@ -29,25 +36,31 @@ constexpr int LastRowIndex = TableRows - 1;
 
 int LiveStores = 0;
 
-// Fills the table from the file of so many bytes and gives the bytes it holds. The rows lie back
-// to back in the file as in the table, so one read fills them all; one byte more, in the same
-// call, tells a long file from an exact one, and a long one is named by its whole length. A
-// short file leaves zeros.
-std::size_t ReadTable(int fd, std::size_t fileSize, double (&table)[TableRows][TableCols])
+// Fills the table from the file and gives the bytes it holds; nothing when it is not a regular
+// file. The rows lie back to back in the file as in the table, so one read fills them all; one
+// byte more, in the same call, tells a long file from an exact one. Only a read that is not a
+// whole table asks what the file is: a long one is named by its whole length, and a short one
+// leaves zeros.
+std::optional<std::size_t> ReadTable(int fd, double (&table)[TableRows][TableCols])
 {
     char extra;
     iovec parts[2] = {{table, sizeof table}, {&extra, 1}};
+    ssize_t got = ::readv(fd, parts, 2);
+    if (got == static_cast<ssize_t>(sizeof table))
+        return sizeof table;
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    const auto fileSize = static_cast<std::size_t>(info.st_size);
     std::size_t bytes = 0;
     // A regular file reads short only at its end; a further call is made only when the read
-    // stopped before the length the file had when opened.
-    for (;;) {
-        const ssize_t got = ::readv(fd, parts, 2);
-        if (got <= 0)
-            break;
+    // stopped before the file's length.
+    while (got > 0) {
         bytes += static_cast<std::size_t>(got);
         if (bytes > sizeof table || bytes >= fileSize)
             break;
         parts[0] = {reinterpret_cast<char *>(table) + bytes, sizeof table - bytes};
+        got = ::readv(fd, parts, 2);
     }
     if (bytes < sizeof table)
         std::memset(reinterpret_cast<char *>(table) + bytes, 0, sizeof table - bytes);
@@ -138,20 +151,25 @@ std::shared_ptr<const LoadedTable> TStmData::Load()
     auto &Table = loaded->rows;
     OpenedTable file = OpenTable();
     const std::string &TablePath = loaded->path = std::move(file.path);
-    if (file.fd < 0) {
+    auto failedToOpen = [&TablePath] {
         // A file the user named is named back; otherwise the name looked for and where.
         ShowMessage(TableFileChosen() ? "Failed to open steam file, '" + TablePath + "'"
                                       : "Failed to open steam file, 'binpstm.bin'\nLooked in: "
                                             + SearchedFolders(),
                     "Message");
         EndProcess();
-    }
-    const std::size_t bytes = ReadTable(file.fd, file.size, Table);
+    };
+    if (file.fd < 0)
+        failedToOpen();
+    const std::optional<std::size_t> read = ReadTable(file.fd, Table);
     if (::close(file.fd) != 0) {
         std::puts("Failed to close BINARY file");
         std::fflush(stdout);
         EndProcess();
     }
+    if (!read)
+        failedToOpen();
+    const std::size_t bytes = *read;
     if (bytes == sizeof Table && LastSound().Holds(Table))
         return loaded;
     if (const std::string damage = TableDamage(Table, bytes); !damage.empty()) {
@@ -195,31 +213,40 @@ std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t
 
 // The fractional row index, which is also the saturation temperature in degC; NaN when the key
 // has no place in the table.
-double TStmData::RowIndex(TableKey ByPressure, double value) const
+double TStmData::RowIndex(TableKey ByPressure, double value)
 {
     if (ByPressure == TableKey::Temperature)
         return value;
     if (!(value > 0))
         value = PressureFloor;
     // The first row whose pressure is at least the key (the last row when none is): the loaded
-    // table's pressures rise strictly, so halving finds the row a scan from row 0 would.
-    int i = 0;
-    for (int past = LastRowIndex; i < past;) {
-        const int mid = (i + past) / 2;
-        if (value > Table[mid][ColPressure])
-            i = mid + 1;
-        else
-            past = mid;
+    // table's pressures rise strictly, so that row is the one bracket holding the key, and
+    // halving finds the row a scan from row 0 would.
+    auto holds = [this, value](int i) {
+        return i > 0 && i < LastRowIndex && value > Table[i - 1][ColPressure]
+               && value <= Table[i][ColPressure];
+    };
+    int i = m_bracket;
+    if (!holds(i) && !holds(--i) && !holds(i += 2)) {
+        i = 0;
+        for (int past = LastRowIndex; i < past;) {
+            const int mid = (i + past) / 2;
+            if (value > Table[mid][ColPressure])
+                i = mid + 1;
+            else
+                past = mid;
+        }
     }
+    m_bracket = i;
     if (i == 0)
         return value == Table[0][ColPressure] ? 0.0 : NAN;
-    const long double low = Table[i - 1][ColPressure];
-    const long double rise = Table[i][ColPressure] - low;
+    const double low = Table[i - 1][ColPressure];
+    const double rise = Table[i][ColPressure] - low;
     // Only a damaged or short file has a bracket whose pressure does not rise.
     if (!(rise > 0))
         return NAN;
     // A key beyond the double range once placed in the table is an overflow, not a miss.
-    return Checked::Store((i - 1) + (value - low) / rise);
+    return Checked::InDouble::Store((i - 1) + (value - low) / rise);
 }
 
 int TStmData::GetSatState(TSatState &out, TableKey ByPressure, double value)
@@ -231,11 +258,15 @@ int TStmData::GetSatState(TSatState &out, TableKey ByPressure, double value)
         return StateOutOfRange;
     }
     const int r = static_cast<int>(x);
-    const long double f = x - r;
+    const double f = x - r;
+    // Whole before anything is written: a value that cannot be stored leaves LastRow as it was.
     double row[TableCols];
     for (int j = 0; j < TableCols; ++j)
-        row[j] = Checked::Store(Table[r][j] + f * (Table[r + 1][j] - Table[r][j]));
-    std::copy(row, row + TableCols, LastRow);
-    out = {row[0], row[1], row[2], row[3], row[4], row[5], row[6], x};
+        row[j] = Checked::InDouble::Store(Table[r][j] + f * (Table[r + 1][j] - Table[r][j]));
+    for (int j = 0; j < TableCols; ++j) {
+        LastRow[j] = row[j];
+        out.*SatStateField[j] = row[j];
+    }
+    out.Temp = x;
     return StateFound;
 }

@@ -84,5 +84,9 @@ public:
 private:
     static std::shared_ptr<const LoadedTable> &Pinned();
     static std::shared_ptr<const LoadedTable> Load();
-    double RowIndex(TableKey ByPressure, double value) const;
+    double RowIndex(TableKey ByPressure, double value);
+
+    // The bracket of the latest pressure lookup: a throat search steps down through nearby
+    // pressures, so the next key mostly falls in the same bracket or the one below.
+    int m_bracket = 1;
 };

@@ -69,21 +69,6 @@ int OpenForReading(const char *path)
     return ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
-// The descriptor when it is a regular file's, else -1 (and it is closed).
-int KeepRegular(int fd, std::size_t *size)
-{
-    if (fd < 0)
-        return -1;
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    if (size)
-        *size = static_cast<std::size_t>(info.st_size);
-    return fd;
-}
-
 // Whether a file that would not open is there all the same (and so ends the search, to be
 // reported): only an error that says it is missing lets the search go on.
 bool ThereButUnopened(const std::string &path)
@@ -121,7 +106,7 @@ OpenedTable OpenTable()
     OpenedTable table;
     if (TableFileChosen()) {
         table.path = ChosenFile().string();
-        table.fd = KeepRegular(OpenForReading(table.path.c_str()), &table.size);
+        table.fd = OpenForReading(table.path.c_str());
         return table;
     }
     // Opening is the test of being there (no look first): a table in the working folder costs
@@ -131,7 +116,7 @@ OpenedTable OpenTable()
         if (fd < 0 && !ThereButUnopened(file))
             continue;
         table.path = file;
-        table.fd = KeepRegular(fd, &table.size);
+        table.fd = fd;
         break;
     }
     return table;

@@ -18,14 +18,14 @@ const std::vector<std::filesystem::path> &TableFolders();
 // that no table installed on the machine takes part.
 void SetTableFolders(std::vector<std::filesystem::path> folders);
 
-// The table file the search settles on, opened for reading. fd is a regular file's descriptor
-// (its length in size), or -1 when the file settled on cannot be read as a table (path names it)
-// or no folder has one (path empty). path is relative to the working folder when it lies there.
+// The table file the search settles on, opened for reading. fd is its descriptor, whatever kind
+// of file it is (the reader asks only when a read is not a whole table), or -1 when the file
+// settled on would not open (path names it) or no folder has one (path empty). path is relative
+// to the working folder when it lies there.
 struct OpenedTable
 {
     int fd = -1;
     std::string path;
-    std::size_t size = 0;
 };
 OpenedTable OpenTable();
 
