@@ -1,4 +1,5 @@
 // Run from data/, where BINPSTM.BIN lies (scripts/bench does).
+#include "calc/ChartLines.h"
 #include "calc/Tools.h"
 #include "messages/MessageService.h"
 #include "nozzle/Exit.h"
@@ -80,8 +81,9 @@ void BM_ConvergentDivergentNozzle(benchmark::State &state)
 }
 BENCHMARK(BM_ConvergentDivergentNozzle);
 
-// The three table tools as a window calls them, chart and table path included: each reads the
-// table afresh, so each is measured against BM_FileReadBaseline in the same run.
+// The three table tools as a window calls them, the chart's states and table path included (its
+// completion, at Show Chart, is BM_CompleteChart): each reads the table afresh, so each is
+// measured against BM_FileReadBaseline in the same run.
 const NozzleFields SaturatedAtOneMPa = {.upPressure = "1",
                                         .dryness = "1",
                                         .superheat = "0",
@@ -109,6 +111,22 @@ void BM_ToolConvergentDivergentNozzle(benchmark::State &state)
         benchmark::DoNotOptimize(ConvergentDivergentNozzle(UnitSystem::SI, ".", SaturatedAtOneMPa));
 }
 BENCHMARK(BM_ToolConvergentDivergentNozzle);
+
+// What Show Chart adds to a window's calculation: the other model's run and the diagram's lines.
+// Arg 0: convergent; arg 1: convergent-divergent. Each pass completes a fresh copy of one
+// window's chart; the copy, of the states alone, costs a small part of it.
+void BM_CompleteChart(benchmark::State &state)
+{
+    const ToolResult result
+        = state.range(0) == 0 ? ConvergentNozzle(UnitSystem::SI, ".", SaturatedAtOneMPa)
+                              : ConvergentDivergentNozzle(UnitSystem::SI, ".", SaturatedAtOneMPa);
+    for (auto _ : state) {
+        ChartData chart = *result.chart;
+        CompleteChart(chart);
+        benchmark::DoNotOptimize(chart.isobars.data());
+    }
+}
+BENCHMARK(BM_CompleteChart)->Arg(0)->Arg(1);
 
 // The IAPWS-IF97 model reads no table: the throat search and the exit from the engine's states.
 // Arg 0: dry at 1 MPa; arg 1: 200 K of superheat at 12 MPa. The goal is 50 us at most.

@@ -5,6 +5,7 @@
 
 #include "units/Quantities.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ struct ChartState
 {
     double entropy = 0;
     double enthalpy = 0;
+    bool operator==(const ChartState &) const = default;
 };
 
 struct ChartSearchPoint
@@ -27,6 +29,7 @@ struct ChartSearchPoint
 struct SaturationLine
 {
     std::vector<ChartState> liquid, vapour;
+    bool operator==(const SaturationLine &) const = default;
 };
 
 // A named line of the diagram (an isobar, a line of constant dryness), in drawing order.
@@ -34,6 +37,7 @@ struct ChartLine
 {
     std::string name;
     std::vector<ChartState> points;
+    bool operator==(const ChartLine &) const = default;
 };
 
 // The other steam model's throat and exits for the same inputs, so the departure shows.
@@ -42,6 +46,7 @@ struct ChartComparison
     std::string model;
     ChartState throat;
     std::optional<ChartState> idealExit, actualExit;
+    bool operator==(const ChartComparison &) const = default;
 };
 
 struct ChartData
@@ -55,8 +60,13 @@ struct ChartData
     bool choked = true;
     UnitSystem system = UnitSystem::SI; // of every value above and below
     std::string pressureUnit, massVelocityUnit, enthalpyUnit, entropyUnit;
-    std::string model;                    // the steam model of the calculation
+    std::string model; // the steam model of the calculation
+    // Filled when the chart is first shown (CompleteChart, ChartLines.h): the other model's run
+    // and the lines cost many times the calculation, and most calculations are never charted.
     std::optional<ChartComparison> other; // none when the other model has no result
     SaturationLine saturation;            // of the model in use
     std::vector<ChartLine> isobars, drynessLines;
+    // What fills them, holding the calculation's inputs and the table it read; empty once run,
+    // and for a chart that has nothing to add.
+    std::function<void(ChartData &)> completion;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -103,18 +104,18 @@ SaturationLine If97SaturationLine(UnitSystem system)
     return line;
 }
 
-SaturationLine SaturationLineOf(SteamModel model, const TStmData *store, UnitSystem system)
+SaturationLine SaturationLineOf(SteamModel model, const LoadedTable *table, UnitSystem system)
 {
     if (model == SteamModel::If97)
         return If97SaturationLine(system);
-    return store ? TableSaturationLine(store->Table, system) : SaturationLine{};
+    return table ? TableSaturationLine(table->rows, system) : SaturationLine{};
 }
 
-void AddChartLines(ChartData &chart, SteamModel model, const TStmData *store,
+void AddChartLines(ChartData &chart, SteamModel model, const LoadedTable *table,
                    const ChartPressures &pressures, std::string_view separator)
 {
     const UnitSystem system = chart.system;
-    chart.saturation = SaturationLineOf(model, store, system);
+    chart.saturation = SaturationLineOf(model, table, system);
     const ChartAxis across = MollierBox(chart).x;
     const double overhang = Overhang * (across.high - across.low);
     double sLow = 0, sHigh = 0;
@@ -140,4 +141,16 @@ void AddChartLines(ChartData &chart, SteamModel model, const TStmData *store,
     chart.drynessLines.clear();
     for (double x : Drynesses)
         chart.drynessLines.push_back(DrynessLine(x, system, separator));
+}
+
+void CompleteChart(ChartData &chart)
+{
+    // Emptied before it runs: one that fails is not tried again at every showing.
+    const std::function<void(ChartData &)> complete = std::exchange(chart.completion, nullptr);
+    if (!complete)
+        return;
+    try {
+        complete(chart);
+    } catch (const CalcError &) {
+    }
 }

@@ -146,7 +146,10 @@ public:
     }
 
     SteamModel Model() const { return m_model; }
-    const TStmData *Store() const { return m_store ? &*m_store : nullptr; }
+    std::shared_ptr<const LoadedTable> Table() const
+    {
+        return m_store ? m_store->Loaded() : nullptr;
+    }
 
 private:
     SteamModel m_model;
@@ -236,20 +239,19 @@ ChartData Chart(UnitSystem system, const Inlet &in, const TSearchPath &path, con
     return c;
 }
 
-// Whether a charted calculation also runs the other model: not when it is that other run.
-enum class Compare { Yes, No };
-
-// The chart on show gets its model, the other model's states and the lines that frame them all;
-// the other model's own run needs its states only.
+// The chart names its model now; the other model's states and the lines that frame them all
+// wait for its first showing. tool runs the same calculation, with copies of its inputs, under
+// a model; the table read now is kept for the saturation line.
 template<typename Tool>
-void Frame(ChartData &c, const Steam &steam, Compare compare, const ChartPressures &pressures,
-           std::string_view separator, Tool other)
+void Frame(ChartData &c, const Steam &steam, const ChartPressures &pressures,
+           std::string_view separator, Tool tool)
 {
     c.model = ModelName(steam.Model());
-    if (compare == Compare::No)
-        return;
-    c.other = Comparison(steam.Model(), other);
-    AddChartLines(c, steam.Model(), steam.Store(), pressures, separator);
+    c.completion = [model = steam.Model(), table = steam.Table(), pressures,
+                    separator = std::string(separator), tool](ChartData &chart) {
+        chart.other = Comparison(model, tool);
+        AddChartLines(chart, model, table.get(), pressures, separator);
+    };
 }
 
 void WriteThroat(Writer &w, const Throat &t, double mach)
@@ -263,8 +265,10 @@ void WriteThroat(Writer &w, const Throat &t, double mach)
     w.Value(NozzleResult::MassFlow, t.flow);
 }
 
-ToolResult Convergent(UnitSystem system, std::string_view separator, const NozzleFields &fields,
-                      ChartWanted chart, SteamModel model, Compare compare)
+} // namespace
+
+ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
+                            const NozzleFields &fields, ChartWanted chart, SteamModel model)
 {
     return Run([&](ToolResult &result) {
         auto read = [&](const std::string &text, Quantity quantity) {
@@ -300,17 +304,17 @@ ToolResult Convergent(UnitSystem system, std::string_view separator, const Nozzl
         WriteThroat(w, t, mach);
         if (charted) {
             result.chart = Chart(system, in, path, t, nullptr);
-            Frame(*result.chart, steam, compare, {in.up, t.pressure, {}}, separator,
-                  [&](SteamModel other) {
-                      return Convergent(system, separator, fields, chart, other, Compare::No);
+            Frame(*result.chart, steam, {in.up, t.pressure, {}}, separator,
+                  [system, separator = std::string(separator), fields](SteamModel other) {
+                      return ConvergentNozzle(system, separator, fields, ChartWanted::Yes, other);
                   });
         }
     });
 }
 
-ToolResult ConvergentDivergent(UnitSystem system, std::string_view separator,
-                               const NozzleFields &fields, ChartWanted chart, SteamModel model,
-                               Compare compare)
+ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separator,
+                                     const NozzleFields &fields, ChartWanted chart,
+                                     SteamModel model)
 {
     return Run([&](ToolResult &result) {
         auto read = [&](const std::string &text, Quantity quantity) {
@@ -370,26 +374,11 @@ ToolResult ConvergentDivergent(UnitSystem system, std::string_view separator,
 
         if (charted) {
             result.chart = Chart(system, in, path, t, &exitPath);
-            Frame(*result.chart, steam, compare, {in.up, t.pressure, in.down}, separator,
-                  [&](SteamModel other) {
-                      return ConvergentDivergent(system, separator, fields, chart, other,
-                                                 Compare::No);
+            Frame(*result.chart, steam, {in.up, t.pressure, in.down}, separator,
+                  [system, separator = std::string(separator), fields](SteamModel other) {
+                      return ConvergentDivergentNozzle(system, separator, fields, ChartWanted::Yes,
+                                                       other);
                   });
         }
     });
-}
-
-} // namespace
-
-ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
-                            const NozzleFields &fields, ChartWanted chart, SteamModel model)
-{
-    return Convergent(system, separator, fields, chart, model, Compare::Yes);
-}
-
-ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separator,
-                                     const NozzleFields &fields, ChartWanted chart,
-                                     SteamModel model)
-{
-    return ConvergentDivergent(system, separator, fields, chart, model, Compare::Yes);
 }

@@ -16,7 +16,8 @@ ToolResult SteamTableQuery(UnitSystem system, TableKey ByPressure, std::string_v
                            std::string_view text);
 
 // The windows draw the chart; a caller that only writes the results is spared collecting it.
-// A chart also holds the other steam model's throat and exits, computed without a message.
+// A chart holds the states of the calculation; CompleteChart (ChartLines.h) adds the other steam
+// model's throat and exits, computed without a message, and the diagram's lines.
 enum class ChartWanted { Yes, No };
 
 ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,

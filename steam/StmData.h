@@ -73,6 +73,9 @@ public:
     // Stores alive now: every calculation releases its own, so outside one this is 0.
     static int Live();
 
+    // The table this store read, for what outlives the store (a chart drawn later).
+    std::shared_ptr<const LoadedTable> Loaded() const { return m_loaded; }
+
 private:
     std::shared_ptr<const LoadedTable> m_loaded; // first: the references below point into it
 

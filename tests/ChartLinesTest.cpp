@@ -40,8 +40,9 @@ TEST(ChartLines, SaturationLineIsTheLoadedTable)
         const NozzleFields fields = system == UnitSystem::SI
                                         ? NozzleFields{"1", "1", "0", "10", "0.1", ""}
                                         : NozzleFields{"130", "1", "0", "0.5", "0", ""};
-        const ToolResult result = ConvergentNozzle(system, ".", fields);
+        ToolResult result = ConvergentNozzle(system, ".", fields);
         ASSERT_TRUE(result.chart);
+        CompleteChart(*result.chart);
         const SaturationLine &line = result.chart->saturation;
         ASSERT_EQ(line.liquid.size(), std::size_t(TableRows));
         ASSERT_EQ(line.vapour.size(), std::size_t(TableRows));
@@ -80,8 +81,9 @@ TEST(ChartLines, IsobarsAndDrynessLinesSpanThePlot)
         const NozzleFields fields = system == UnitSystem::SI
                                         ? HighSuperheatSi
                                         : NozzleFields{"1436", "1", "270", "0.5", "-13", "90"};
-        const ToolResult result = ConvergentDivergentNozzle(system, ".", fields);
+        ToolResult result = ConvergentDivergentNozzle(system, ".", fields);
         ASSERT_TRUE(result.chart);
+        CompleteChart(*result.chart);
         const ChartData &c = *result.chart;
         const ChartBox box = MollierBox(c);
         ASSERT_EQ(c.isobars.size(), std::size_t(3));
@@ -103,6 +105,29 @@ TEST(ChartLines, IsobarsAndDrynessLinesSpanThePlot)
             EXPECT_GT(line.points.size(), std::size_t(100));
         }
     }
+}
+
+// A window's calculation leaves the other model's run and the lines to the chart's first
+// showing; completing it again adds nothing.
+TEST(ChartLines, CompletedOnceWhenFirstShown)
+{
+    RealTableDir dir;
+    ToolResult once = ConvergentDivergentNozzle(UnitSystem::SI, ".", HighSuperheatSi);
+    ToolResult twice = ConvergentDivergentNozzle(UnitSystem::SI, ".", HighSuperheatSi);
+    ASSERT_TRUE(once.chart && twice.chart);
+    const ChartData &c = *twice.chart;
+    EXPECT_FALSE(c.other);
+    EXPECT_TRUE(c.saturation.liquid.empty() && c.saturation.vapour.empty());
+    EXPECT_TRUE(c.isobars.empty() && c.drynessLines.empty());
+    CompleteChart(*once.chart);
+    CompleteChart(*twice.chart);
+    CompleteChart(*twice.chart);
+    ASSERT_TRUE(c.other);
+    EXPECT_EQ(c.other, once.chart->other);
+    EXPECT_EQ(c.saturation, once.chart->saturation);
+    EXPECT_EQ(c.isobars, once.chart->isobars);
+    EXPECT_EQ(c.drynessLines, once.chart->drynessLines);
+    EXPECT_EQ(c.isobars.size(), std::size_t(3));
 }
 
 struct BoxCase

@@ -1,5 +1,6 @@
 #include "calc/Tools.h"
 #include "TestSupport.h"
+#include "calc/ChartLines.h"
 #include "steam/TableLocation.h"
 
 #include <gtest/gtest.h>
@@ -285,13 +286,14 @@ TEST(ToolsModel, If97ReachesTheResultsAndTheChart)
 {
     RealTableDir dir;
     MessageRecorder recorder;
-    const ToolResult r = ConvergentDivergentNozzle(UnitSystem::SI, ".", Si1MPa, ChartWanted::Yes,
-                                                   SteamModel::If97);
+    ToolResult r = ConvergentDivergentNozzle(UnitSystem::SI, ".", Si1MPa, ChartWanted::Yes,
+                                             SteamModel::If97);
     ASSERT_EQ(r.outcome, Outcome::Done);
     EXPECT_EQ(Texts(r)[0], "0.577"); // the table model's is 0.573
     EXPECT_EQ(r.tablePath, "");
     ASSERT_TRUE(r.chart);
     EXPECT_EQ(r.chart->model, "IAPWS-IF97");
+    CompleteChart(*r.chart);
     ASSERT_TRUE(r.chart->other);
     EXPECT_EQ(r.chart->other->model, "Table");
     EXPECT_TRUE(r.chart->other->idealExit && r.chart->other->actualExit);
@@ -308,9 +310,10 @@ TEST(ToolsModel, OutsideIf97)
     RealTableDir dir;
     MessageRecorder recorder;
     const NozzleFields hot = With(Si1MPa, &NozzleFields::superheat, "2000");
-    const ToolResult table = ConvergentDivergentNozzle(UnitSystem::SI, ".", hot);
+    ToolResult table = ConvergentDivergentNozzle(UnitSystem::SI, ".", hot);
     ASSERT_EQ(table.outcome, Outcome::Done);
     EXPECT_EQ(table.chart->model, "Table");
+    CompleteChart(*table.chart);
     EXPECT_FALSE(table.chart->other);
     EXPECT_TRUE(recorder.messages.empty());
 

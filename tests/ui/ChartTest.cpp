@@ -1,6 +1,7 @@
 #include "ChartSupport.h"
 #include "MainUnit.h"
 #include "UiSupport.h"
+#include "calc/ChartLines.h"
 #include "calc/Tools.h"
 #include "ui/chart/ChartPalette.h"
 #include "ui/nozzle/ChartUnit.h"
@@ -145,10 +146,10 @@ private slots:
         QVERIFY(!chart->accessibleName().isEmpty());
 
         const UnitSystem system = units ? UnitSystem::SI : UnitSystem::Imperial;
-        const ToolResult core = window == NozConForm
-                                    ? ConvergentNozzle(system, ".", fields)
-                                    : ConvergentDivergentNozzle(system, ".", fields);
+        ToolResult core = window == NozConForm ? ConvergentNozzle(system, ".", fields)
+                                               : ConvergentDivergentNozzle(system, ".", fields);
         QVERIFY(core.chart);
+        CompleteChart(*core.chart); // as the chart window does
         const ChartData &c = *core.chart;
 
         const QList<QPointF> search
@@ -281,7 +282,8 @@ private slots:
         QVERIFY(ColourOf(Ink::Throat) != ColourOf(Ink::SaturationLine));
 
         TChartForm chart(QStringLiteral("Convergent-divergent nozzle"), nullptr);
-        chart.ShowData(HandMade());
+        ChartData handMade = HandMade();
+        chart.ShowData(handMade);
         const struct
         {
             const char *name;

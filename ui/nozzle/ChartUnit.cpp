@@ -1,6 +1,7 @@
 #include "ChartUnit.h"
 
 #include "NozzlePlots.h"
+#include "calc/ChartLines.h"
 
 #include <QChart>
 #include <QStandardItemModel>
@@ -25,8 +26,9 @@ TChartForm::TChartForm(const QString &tool, QWidget *parent)
     setObjectName(QStringLiteral("ChartForm"));
 }
 
-void TChartForm::ShowData(const ChartData &data)
+void TChartForm::ShowData(ChartData &data)
 {
+    CompleteChart(data); // before the ranges: they hold the other model's states
     QStringList leftOut;
     setChart(m_mollier, MollierChart(data, leftOut));
     setChart(m_massVelocity, MassVelocityChart(data, leftOut));

@@ -12,7 +12,8 @@ class TChartForm : public TPlotWindow
 public:
     explicit TChartForm(const QString &tool, QWidget *parent);
 
-    void ShowData(const ChartData &data);
+    // Completes data first (CompleteChart), where the caller keeps it: once for all showings.
+    void ShowData(ChartData &data);
 
     QChartView *Mollier() const { return m_mollier; }
     QChartView *MassVelocity() const { return m_massVelocity; }
