@@ -180,14 +180,27 @@ private:
 };
 
 // The other model's states for the chart; none when it stops with a message or finds no flow.
+// A table model's run would end the program over a table that will not open, as a calculation
+// must; the chart does without its markers instead, so the run gets a table read here.
 template<typename Tool>
 std::optional<ChartComparison> Comparison(SteamModel model, Tool tool)
 {
     const SteamModel other = Other(model);
+    const std::shared_ptr<const LoadedTable> pinned = TStmData::PinnedTable();
     ToolResult result;
     {
         Silenced silenced;
-        result = tool(other);
+        try {
+            if (other == SteamModel::Table && !pinned) {
+                std::shared_ptr<const LoadedTable> table = TStmData::LoadIfOpens();
+                if (!table)
+                    return std::nullopt;
+                TStmData::RestorePin(std::move(table));
+            }
+            result = tool(other);
+        } catch (const StoppedByMessage &) { // a damaged table, named to no one
+        }
+        TStmData::RestorePin(pinned);
     }
     if (Verdict(result) != Outcome::Done || !result.chart)
         return std::nullopt;

@@ -144,14 +144,21 @@ int TStmData::Live()
     return LiveStores;
 }
 
-std::shared_ptr<const LoadedTable> TStmData::Load()
+std::shared_ptr<const LoadedTable> TStmData::LoadIfOpens()
+{
+    return Load(IfUnopened::GiveNothing);
+}
+
+std::shared_ptr<const LoadedTable> TStmData::Load(IfUnopened unopened)
 {
     // Not zeroed: the read fills the rows, and zeros only what a short file lacks.
     auto loaded = std::make_shared_for_overwrite<LoadedTable>();
     auto &Table = loaded->rows;
     OpenedTable file = OpenTable();
     const std::string &TablePath = loaded->path = std::move(file.path);
-    auto failedToOpen = [&TablePath] {
+    auto unopenedTable = [&TablePath, unopened]() -> std::shared_ptr<const LoadedTable> {
+        if (unopened == IfUnopened::GiveNothing)
+            return nullptr;
         // A file the user named is named back; otherwise the name looked for and where.
         ShowMessage(TableFileChosen() ? "Failed to open steam file, '" + TablePath + "'"
                                       : "Failed to open steam file, 'binpstm.bin'\nLooked in: "
@@ -160,7 +167,7 @@ std::shared_ptr<const LoadedTable> TStmData::Load()
         EndProcess();
     };
     if (file.fd < 0)
-        failedToOpen();
+        return unopenedTable();
     const std::optional<std::size_t> read = ReadTable(file.fd, Table);
     if (::close(file.fd) != 0) {
         std::puts("Failed to close BINARY file");
@@ -168,7 +175,7 @@ std::shared_ptr<const LoadedTable> TStmData::Load()
         EndProcess();
     }
     if (!read)
-        failedToOpen();
+        return unopenedTable();
     const std::size_t bytes = *read;
     if (bytes == sizeof Table && LastSound().Holds(Table))
         return loaded;

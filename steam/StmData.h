@@ -69,6 +69,9 @@ public:
     // leave the pin as it found it.
     static std::shared_ptr<const LoadedTable> PinnedTable();
     static void RestorePin(std::shared_ptr<const LoadedTable> pinned);
+    // The table read afresh as a store reads it, but null, with no message, when the file will
+    // not open: for work that can do without it and must not end the process.
+    static std::shared_ptr<const LoadedTable> LoadIfOpens();
 
     // Stores alive now: every calculation releases its own, so outside one this is 0.
     static int Live();
@@ -86,7 +89,8 @@ public:
 
 private:
     static std::shared_ptr<const LoadedTable> &Pinned();
-    static std::shared_ptr<const LoadedTable> Load();
+    enum class IfUnopened { EndProcess, GiveNothing };
+    static std::shared_ptr<const LoadedTable> Load(IfUnopened unopened = IfUnopened::EndProcess);
     double RowIndex(TableKey ByPressure, double value);
 
     // The bracket of the latest pressure lookup: a throat search steps down through nearby

@@ -130,6 +130,27 @@ TEST(ChartLines, CompletedOnceWhenFirstShown)
     EXPECT_EQ(c.isobars.size(), std::size_t(3));
 }
 
+// Under IAPWS-IF97 the chart's table-model markers need the table only when first shown; a table
+// gone or damaged by then leaves them out, and the program goes on (never the end a calculation
+// that cannot open its table comes to).
+TEST(ChartLines, TableGoneByTheShowingLeavesOutItsMarkers)
+{
+    for (const char *bytes : {"", "not a table"}) {
+        ScopedTableDir dir;
+        ToolResult result = ConvergentDivergentNozzle(UnitSystem::SI, ".", HighSuperheatSi,
+                                                      ChartWanted::Yes, SteamModel::If97);
+        ASSERT_TRUE(result.chart);
+        if (*bytes)
+            dir.WriteBytes(bytes);
+        MessageRecorder recorder;
+        CompleteChart(*result.chart);
+        EXPECT_FALSE(result.chart->other) << bytes;
+        EXPECT_EQ(result.chart->isobars.size(), std::size_t(3));
+        EXPECT_TRUE(recorder.messages.empty());
+        EXPECT_EQ(TStmData::PinnedTable(), nullptr);
+    }
+}
+
 struct BoxCase
 {
     const char *name;
