@@ -563,8 +563,8 @@ private slots:
                                                        << "Choke" << QRect(376, 184, 300, 25);
         QTest::newRow("convergentCalculate") << "NozConForm"
                                              << "CalcBtn" << QRect(264, 432, 113, 25);
-        QTest::newRow("convergentCloseLevelWithCalculate") << "NozConForm"
-                                                           << "CloseBtn" << QRect(616, 432, 75, 25);
+        QTest::newRow("convergentClose") << "NozConForm"
+                                         << "CloseBtn" << QRect(616, 424, 75, 25);
         QTest::newRow("divergentPicture") << "NozDivForm"
                                           << "Image1" << QRect(184, 56, 505, 200);
         QTest::newRow("divergentChokeTwentyHigh") << "NozDivForm"

@@ -66,10 +66,11 @@ void TNozzleForm::CreateControls(std::span<const NozzleControls::Control> rows)
                          Font(13));
     CalcBtn->setEnabled(false);
     connect(CalcBtn, &QPushButton::clicked, this, [this] { CalcBtnClick(); });
-    // Level with CALCULATE: where the fallback font's line is taller (a machine without DejaVu),
-    // the mass-flow value reaches below 424 and would run into Close there.
+    // Just below the mass-flow value, whose label is as tall as the taller line of its font and
+    // of DejaVu Sans (so DejaVu is installed with the program: a fallback's taller line would run
+    // the value into Close).
     CloseBtn
-        = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(616, 432, 75, 25), Font(13));
+        = PushButton(this, "CloseBtn", QStringLiteral("Close"), Rect(616, 424, 75, 25), Font(13));
     connect(CloseBtn, &QPushButton::clicked, this, &TNozzleForm::CloseBtnClick);
     keep(CalcBtn);
     keep(CloseBtn);
