@@ -1,7 +1,8 @@
 // What start-up does to show the launcher sooner leaves the program as it was: the style's
-// icons and the fonts asked for.
+// icons, the fonts asked for, and the font thread ends whatever the program does.
 
 #include "Design.h"
+#include "FontWarmUp.h"
 #include "LaunchStyle.h"
 
 #include <QApplication>
@@ -67,6 +68,26 @@ private slots:
             QCOMPARE(font.family().toLower(), asked.toLower());
         }
         QFont::removeSubstitutions(family);
+    }
+
+    void fontThreadEnds_data()
+    {
+        QTest::addColumn<bool>("applicationMade");
+        QTest::newRow("destroyedBeforeTheApplicationIsMade") << false;
+        QTest::newRow("waitedForAfterFillingTheDatabase") << true;
+    }
+
+    void fontThreadEnds()
+    {
+        QFETCH(bool, applicationMade);
+        {
+            FontWarmUp fonts;
+            if (applicationMade) {
+                fonts.fillDatabase();
+                fonts.wait();
+            }
+        }
+        QVERIFY(!QFontDatabase::families().isEmpty());
     }
 };
 
