@@ -1,9 +1,9 @@
 #include "Design.h"
 
-#include <QFontDatabase>
+#include "FontChoice.h"
+
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMap>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -42,37 +42,9 @@ void InstallFontSubstitutes()
                                {QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif")});
 }
 
-namespace {
-
-// A family with no styles is not installed (hasFamily would also ask fontconfig for aliases,
-// which Qt's own matching does not, at more cost than it saves).
-bool Installed(const QString &family)
-{
-    return !QFontDatabase::styles(family).isEmpty();
-}
-
-// Qt meets a family that is not installed with a search of all fonts for its fallbacks, and a
-// font with substitutes with a search for the fallbacks of the one it finds, once for every font
-// made from them. Asked for the first installed one alone, Qt searches for fallbacks only if a
-// character is missing from it.
-QString RequestedFamily(const QString &family)
-{
-    if (Installed(family))
-        return family;
-    const QStringList substitutes = QFont::substitutes(family);
-    const auto found = std::find_if(substitutes.begin(), substitutes.end(), Installed);
-    return found != substitutes.end() ? *found : family;
-}
-
-} // namespace
-
 QFont FontOf(const QString &family)
 {
-    static QMap<QString, QString> requested;
-    auto known = requested.constFind(family);
-    if (known == requested.cend())
-        known = requested.insert(family, RequestedFamily(family));
-    return QFont(*known);
+    return QFont(ChosenFamily(family));
 }
 
 QFont Font(int designPixels, bool bold, const QString &family)

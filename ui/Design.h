@@ -39,7 +39,7 @@ inline const QString DisplayFamily = QStringLiteral("Cooper Md BT");
 // Maps the two design fonts to Debian fonts of similar look; called once at start-up.
 void InstallFontSubstitutes();
 
-// A font of the family, or of its first installed substitute where the family is not installed.
+// A font of the family, as FontChoice.h chooses it.
 QFont FontOf(const QString &family);
 
 // A font whose characters are designPixels high on the design screen.

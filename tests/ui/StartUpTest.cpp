@@ -1,5 +1,6 @@
 // What start-up does to show the launcher sooner leaves the program as it was: the style's
-// icons, the fonts asked for, and the font thread ends whatever the program does.
+// icons, the fonts asked for (the same faces), and the font thread ends whatever the program
+// does.
 
 #include "Design.h"
 #include "FontWarmUp.h"
@@ -7,7 +8,38 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QMap>
 #include <QTest>
+
+#include <fontconfig/fontconfig.h>
+
+namespace {
+
+// For each family, its foundries and whether each offers it in a Type 1 file, from fontconfig.
+QMap<QString, QMap<QString, bool>> FoundriesOffering()
+{
+    QMap<QString, QMap<QString, bool>> families;
+    FcPattern *all = FcPatternCreate();
+    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, FC_FOUNDRY, FC_FONTFORMAT, nullptr);
+    FcFontSet *fonts = FcFontList(nullptr, all, objects);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8 *family = nullptr, *foundry = nullptr, *format = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &family) == FcResultMatch
+            && FcPatternGetString(fonts->fonts[i], FC_FOUNDRY, 0, &foundry) == FcResultMatch
+            && FcPatternGetString(fonts->fonts[i], FC_FONTFORMAT, 0, &format) == FcResultMatch) {
+            bool &type1 = families[QString::fromUtf8(reinterpret_cast<char *>(family))]
+                                  [QString::fromUtf8(reinterpret_cast<char *>(foundry))];
+            type1 = type1 || qstrcmp(reinterpret_cast<char *>(format), "Type 1") == 0;
+        }
+    }
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(all);
+    return families;
+}
+
+} // namespace
 
 class StartUpTest : public QObject
 {
@@ -62,12 +94,41 @@ private slots:
         QFETCH(QString, asked);
         QFont::insertSubstitutions(family, substitutes);
         // One family alone, named as Qt names substitutes (in lower case: Qt's matching ignores
-        // case).
+        // case), perhaps with a foundry (fontsAvoidType1Files).
         for (const QFont &font : {Design::FontOf(family), Design::Font(13, false, family)}) {
             QCOMPARE(font.families().size(), 1);
-            QCOMPARE(font.family().toLower(), asked.toLower());
+            QCOMPARE(font.family().section(QStringLiteral(" ["), 0, 0).toLower(), asked.toLower());
         }
         QFont::removeSubstitutions(family);
+    }
+
+    void fontsAvoidType1Files_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("foundry");
+        const QMap<QString, QMap<QString, bool>> families = FoundriesOffering();
+        const auto find = [&](bool type1Too) {
+            for (auto family = families.begin(); family != families.end(); ++family)
+                if (family->values().contains(true) == type1Too && family->values().contains(false))
+                    return family.key();
+            return QString();
+        };
+        const QString both = find(true);
+        const QString notType1 = find(false);
+        if (both.isEmpty() || notType1.isEmpty())
+            QSKIP("no family here in Type 1 and another format (fonts-urw-base35 has some)");
+        QTest::newRow("familyInType1AndOtherFormats") << both << families[both].key(false);
+        QTest::newRow("familyInNoType1File") << notType1 << QString();
+    }
+
+    void fontsAvoidType1Files()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, foundry);
+        const QString asked = Design::FontOf(family).family();
+        QCOMPARE(asked.section(QStringLiteral(" ["), 0, 0), family);
+        QCOMPARE(asked.section(QStringLiteral(" ["), 1).chopped(foundry.isEmpty() ? 0 : 1),
+                 foundry);
     }
 
     void fontThreadEnds_data()
