@@ -1,6 +1,8 @@
 #include "FontWarmUp.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
@@ -13,6 +15,10 @@ FontWarmUp::FontWarmUp()
         if (!m_fill)
             return;
         QFontDatabase::families();
+        // The launcher's menu bar writes in the application font, whose fallbacks Qt looks up
+        // once for all threads: meanwhile the launcher waits for the session bus (the menu bar
+        // asks it whether menus are shown elsewhere).
+        QFontMetrics(QGuiApplication::font()).height();
     })
 {}
 
