@@ -1,5 +1,7 @@
 #include "Design.h"
 
+#include "FontChoice.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
@@ -40,9 +42,14 @@ void InstallFontSubstitutes()
                                {QStringLiteral("URW Bookman"), QStringLiteral("DejaVu Serif")});
 }
 
+QFont FontOf(const QString &family)
+{
+    return QFont(ChosenFamily(family));
+}
+
 QFont Font(int designPixels, bool bold, const QString &family)
 {
-    QFont font(family);
+    QFont font = FontOf(family);
     // Points, so that Qt scales the text with the screen as it scales the places.
     font.setPointSizeF(designPixels * 72.0 / 120.0);
     font.setBold(bold);

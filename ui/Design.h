@@ -39,6 +39,9 @@ inline const QString DisplayFamily = QStringLiteral("Cooper Md BT");
 // Maps the two design fonts to Debian fonts of similar look; called once at start-up.
 void InstallFontSubstitutes();
 
+// A font of the family, as FontChoice.h chooses it.
+QFont FontOf(const QString &family);
+
 // A font whose characters are designPixels high on the design screen.
 QFont Font(int designPixels, bool bold = false, const QString &family = SansFamily);
 

@@ -72,7 +72,7 @@ QIcon Picture(int w, int h, Drawing draw, QList<QSize> sizes = {})
 
 void Text(QPainter &p, const QRectF &box, const QString &text, int pixels)
 {
-    QFont font(SansFamily);
+    QFont font = FontOf(SansFamily);
     font.setPixelSize(pixels);
     font.setBold(true);
     p.setFont(font);
@@ -125,7 +125,7 @@ void Section(QPainter &p, const QPolygonF &upper, qreal axis,
     p.setPen(QPen(Blue, 1, Qt::DashDotLine));
     p.drawLine(QPointF(upper.first().x() - 10, axis), QPointF(upper.last().x() + 10, axis));
 
-    QFont font(SansFamily);
+    QFont font = FontOf(SansFamily);
     font.setPixelSize(16);
     font.setBold(true);
     p.setFont(font);

@@ -9,6 +9,7 @@
 #include "AboutUnit.h"
 #include "Design.h"
 #include "Forms.h"
+#include "LaunchStyle.h"
 #include "MainUnit.h"
 #include "Pictures.h"
 #include "PropUnit.h"
@@ -117,6 +118,7 @@ int RunCalderix()
         std::fesetround(FE_TONEAREST);
         QApplication::setApplicationName(QStringLiteral("Calderix"));
         QGuiApplication::setDesktopFileName(QStringLiteral(CALDERIX_APP_ID));
+        QApplication::setStyle(new LaunchStyle);
         Design::InstallFontSubstitutes();
         RefreshDecimalSeparator();
         SetMessageService(ShowMessageBox);

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "FontWarmUp.h"
 #include "StartUp.h"
 
 #include <QApplication>
@@ -7,6 +8,10 @@ int main(int argc, char *argv[])
 {
     if (const std::optional<int> status = AnswerInformationOptions(argc, argv))
         return *status;
+    FontWarmUp fonts;
     QApplication app(argc, argv);
-    return RunCalderix();
+    fonts.fillDatabase();
+    const int status = RunCalderix();
+    fonts.wait();
+    return status;
 }
