@@ -1,5 +1,5 @@
 // Data flows one way in every calculation: a window hands its field texts to its tool's call in
-// calc/, which runs ParseNumber -> S.I. -> TStmData, the nozzle functions or IF97 -> unit
+// calc/, which runs ParseNumber -> S.I. -> TStmData, the nozzle or pipe functions, IF97 -> unit
 // conversion -> FormatGeneral and returns a ToolResult; the window writes its texts into labels.
 // Errors come back in the result, messages through the message service. calderix-calc (cli/)
 // makes the same calls.

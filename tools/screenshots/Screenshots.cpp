@@ -1,6 +1,7 @@
 // Shows each tool window after an example calculation and saves a picture of it, for the README
 // and for checking the layout by eye: screenshots OUTDIR [si|imperial].
 
+#include "Design.h"
 #include "Forms.h"
 #include "MainUnit.h"
 #include "PropUnit.h"
@@ -48,6 +49,7 @@ void Save(QWidget *form, const QString &path)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Design::InstallFontSubstitutes(); // the program's own fonts, not fallbacks
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     const bool si = argc < 3 || qstrcmp(argv[2], "imperial") != 0;
     const int units = si ? 1 : 0;
