@@ -49,9 +49,7 @@ ToolResult SteamTableQuery(UnitSystem system, TableKey ByPressure, std::string_v
         TSatState state;
         store.GetSatState(state, ByPressure, key); // out of range: its message, then zeros
         for (std::size_t i = 0; i < std::size(Rows); ++i)
-            result.shown[i]
-                = Shown(Rows[i].id, Rows[i].caption, Rows[i].quantity, system, UnitForm::Bare,
-                        state.*Rows[i].field, SteamTableDigits, separator);
+            WriteShown(result.shown[i], system, state.*Rows[i].field, SteamTableDigits, separator);
         result.entryReset = true;
     });
 }

@@ -20,12 +20,21 @@ double Read(std::string_view text, std::string_view separator, Quantity quantity
 ShownQuantity Shown(const char *id, const char *caption, Quantity quantity, UnitSystem system,
                     UnitForm form, double si, int digits, std::string_view separator)
 {
+    ShownQuantity shown = Emptied(id, caption, quantity, system, form);
+    WriteShown(shown, system, si, digits, separator);
+    return shown;
+}
+
+void WriteShown(ShownQuantity &shown, UnitSystem system, double si, int digits,
+                std::string_view separator)
+{
     // A zero of either sign is shown "0"; files get it the same, never "-0.0".
-    const double shown = ToShown(quantity, system, si);
-    const double value = shown == 0 ? 0.0 : shown;
-    std::string text = quantity == Quantity::Dryness ? DrynessText(value, separator)
-                                                     : FormatGeneral(value, digits, separator);
-    return {id, caption, quantity, UnitText(quantity, system, form), std::move(text), value};
+    const double value = ToShown(shown.quantity, system, si);
+    shown.value = value == 0 ? 0.0 : value;
+    shown.text = shown.quantity == Quantity::Dryness
+                     ? DrynessText(*shown.value, separator)
+                     : FormatGeneral(*shown.value, digits, separator);
+    shown.written = true;
 }
 
 ShownQuantity Emptied(const char *id, const char *caption, Quantity quantity, UnitSystem system,

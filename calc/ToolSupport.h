@@ -20,6 +20,10 @@ double Read(std::string_view text, std::string_view separator, Quantity quantity
 ShownQuantity Shown(const char *id, const char *caption, Quantity quantity, UnitSystem system,
                     UnitForm form, double si, int digits, std::string_view separator);
 
+// Writes the quantity's S.I. value into one made by Emptied, as Shown would write it.
+void WriteShown(ShownQuantity &shown, UnitSystem system, double si, int digits,
+                std::string_view separator);
+
 // A quantity the window empties.
 ShownQuantity Emptied(const char *id, const char *caption, Quantity quantity, UnitSystem system,
                       UnitForm form);
