@@ -386,6 +386,30 @@ TEST_F(RealTable, RowsAreReturnedExactly)
     EXPECT_TRUE(recorder.messages.empty());
 }
 
+// A store remembers where its last pressure lookup fell; whatever came before, it finds what a
+// fresh store finds: stepping down as a throat search does, jumping back up, exact row pressures,
+// the first row, past the last, and between lookups by temperature.
+TEST_F(RealTable, LookupsAgreeWhateverCameBefore)
+{
+    TStmData store;
+    std::vector<double> keys;
+    for (double p = 1.0; p > 0.4; p -= 0.024)
+        keys.push_back(p);
+    for (int k : {374, 373, 0, 1, 100, 99, 101, 2, 372})
+        keys.push_back(store.Table[k][ColPressure]);
+    for (double p : {0.6, 0.575, 0.2, 22.0, 0.0007, 1e-9, 30.0, 0.5, 5.0})
+        keys.push_back(p);
+    for (double key : keys) {
+        TSatState out, fresh, byTemperature;
+        const int found = store.GetSatState(out, TableKey::Pressure, key);
+        TStmData other;
+        EXPECT_EQ(found, other.GetSatState(fresh, TableKey::Pressure, key)) << key;
+        EXPECT_EQ(out.Temp, fresh.Temp) << key;
+        EXPECT_EQ(out.VapVol, fresh.VapVol) << key;
+        store.GetSatState(byTemperature, TableKey::Temperature, 50);
+    }
+}
+
 // Placed in the table's top bracket, 1e308 MPa lies beyond the double range: an arithmetic
 // fault, not a key outside the table.
 TEST_F(RealTable, KeyThatOverflowsWhenPlacedIsAnError)
