@@ -93,7 +93,7 @@ private:
     static std::shared_ptr<const LoadedTable> Load(IfUnopened unopened = IfUnopened::EndProcess);
     double RowIndex(TableKey ByPressure, double value);
 
-    // The bracket of the latest pressure lookup: a throat search steps down through nearby
-    // pressures, so the next key mostly falls in the same bracket or the one below.
+    // The bracket of the latest pressure lookup: a throat search steps through nearby pressures,
+    // so the next key mostly falls in the same bracket or one beside it.
     int m_bracket = 1;
 };
