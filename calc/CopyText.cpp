@@ -18,8 +18,8 @@ CopyTable CopyOf(std::string_view tool, UnitSystem system, std::string_view mode
     if (!model.empty())
         (copy.title += ", ") += model;
     for (const CopyInput &in : inputs)
-        copy.rows.push_back({in.caption, in.text,
-                             UnitText(in.quantity, system, UnitForm::Bracketed), std::nullopt});
+        copy.rows.push_back(
+            {in.caption, in.text, UnitText(in.quantity, system, in.form), std::nullopt});
     if (result.choked)
         copy.rows.push_back({"Flow", FlowText(*result.choked), "", std::nullopt});
     for (const ShownQuantity &q : result.shown)

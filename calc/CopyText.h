@@ -28,6 +28,7 @@ struct CopyInput
     const char *caption;
     std::string text;
     Quantity quantity;
+    UnitForm form = UnitForm::Bracketed; // as the tool's window labels it
 };
 
 struct CopyTable

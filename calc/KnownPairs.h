@@ -4,7 +4,7 @@
 // Properties window lists them. The window's captions and the command line's option names both
 // come from here.
 
-#include "units/Quantities.h"
+#include "ResultField.h"
 
 #include <array>
 
@@ -21,6 +21,7 @@ struct KnownInput
     const char *option;  // the command line's name, "pressure"
     const char *caption; // the window's, "Pressure"
     Quantity quantity;
+    InputHint hint;
 };
 
 struct KnownPairRow
@@ -31,11 +32,26 @@ struct KnownPairRow
 };
 
 namespace KnownInputs {
-inline constexpr KnownInput Pressure{"pressure", "Pressure", Quantity::Pressure};
-inline constexpr KnownInput Temperature{"temperature", "Temperature", Quantity::Temperature};
-inline constexpr KnownInput Enthalpy{"enthalpy", "Specific enthalpy", Quantity::Enthalpy};
-inline constexpr KnownInput Entropy{"entropy", "Specific entropy", Quantity::Entropy};
-inline constexpr KnownInput Dryness{"dryness", "Dryness fraction", Quantity::Dryness};
+inline constexpr KnownInput Pressure{
+    "pressure",
+    "Pressure",
+    Quantity::Pressure,
+    {"MPa absolute, above 0 to 100 (to 50 above 800 deg.C)",
+     "psig, gauge (absolute pressure less 14.7 psi), above -14.7 to 14485.3"}};
+inline constexpr KnownInput Temperature{"temperature",
+                                        "Temperature",
+                                        Quantity::Temperature,
+                                        {"deg.C, 0 to 2000 (to 373.946 with a dryness)",
+                                         "deg.F, 32 to 3632 (to 705.1 with a dryness)"}};
+inline constexpr KnownInput Enthalpy{
+    "enthalpy", "Specific enthalpy", Quantity::Enthalpy, {"kJ/kg", "Btu/lb"}};
+inline constexpr KnownInput Entropy{
+    "entropy", "Specific entropy", Quantity::Entropy, {"kJ/kg K", "Btu/lb R"}};
+inline constexpr KnownInput Dryness{
+    "dryness",
+    "Dryness fraction",
+    Quantity::Dryness,
+    {"0 (saturated liquid) to 1 (saturated steam)", "0 (saturated liquid) to 1 (saturated steam)"}};
 } // namespace KnownInputs
 
 inline constexpr std::array<KnownPairRow, 5> KnownPairs = {{

@@ -1,7 +1,6 @@
 #include "Tools.h"
 
 #include "ChartLines.h"
-#include "NozzleResults.h"
 #include "ToolSupport.h"
 #include "arith/CheckedMath.h"
 #include "messages/MessageService.h"
@@ -47,15 +46,12 @@ public:
     {}
     void Value(NozzleResult r, double si)
     {
-        const NozzleResultRow &row = Describe(r);
-        m_result.shown.push_back(Shown(row.id, row.caption, row.quantity, m_system,
-                                       UnitForm::Bracketed, si, NozzleDigits, m_separator));
+        m_result.shown.push_back(
+            Shown(Describe(r), m_system, UnitForm::Bracketed, si, NozzleDigits, m_separator));
     }
     void Empty(NozzleResult r)
     {
-        const NozzleResultRow &row = Describe(r);
-        m_result.shown.push_back(
-            Emptied(row.id, row.caption, row.quantity, m_system, UnitForm::Bracketed));
+        m_result.shown.push_back(Emptied(Describe(r), m_system, UnitForm::Bracketed));
     }
 
 private:

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <utility>
 
 using namespace ToolSupport;
 
@@ -86,16 +87,17 @@ ToolResult PipeFlow(UnitSystem system, PipeAsk ask, std::string_view separator,
         auto read = [&](const std::string &text, Quantity quantity) {
             return Read(text, separator, quantity, system);
         };
-        // In the order of the fields; the other way to ask's field is not read.
         Inputs in;
-        double *const into[] = {&in.up,        &in.superheat, &in.diameter, &in.length,
-                                &in.roughness, &in.down,      &in.massFlow};
-        static_assert(std::size(into) == PipeInputs.size());
-        const PipeInput &notGiven
-            = GivenInput(ask == PipeAsk::MassFlow ? PipeAsk::DownPressure : PipeAsk::MassFlow);
-        for (std::size_t i = 0; i < PipeInputs.size(); ++i)
-            if (&PipeInputs[i] != &notGiven)
-                *into[i] = read(fields.*PipeInputs[i].field, PipeInputs[i].quantity);
+        const std::pair<std::string PipeFields::*, double *> into[] = {
+            {&PipeFields::upPressure, &in.up},       {&PipeFields::superheat, &in.superheat},
+            {&PipeFields::diameter, &in.diameter},   {&PipeFields::length, &in.length},
+            {&PipeFields::roughness, &in.roughness}, {&PipeFields::downPressure, &in.down},
+            {&PipeFields::massFlow, &in.massFlow},
+        };
+        static_assert(std::size(into) == std::size(PipeInputs));
+        for (const auto &[field, value] : into)
+            if (const PipeInput &input = InputOf(field); IsRead(input, ask))
+                *value = read(fields.*field, input.quantity);
         if (const char *refusal = Refusal(ask, in))
             return Stop(result, refusal, "Message");
 
@@ -141,34 +143,30 @@ ToolResult PipeFlow(UnitSystem system, PipeAsk ask, std::string_view separator,
         auto velocity = [G](const Pipe::Vapour &at) {
             return Checked::Store(static_cast<long double>(G) * at.volume);
         };
-        // In the order of PipeResults; no flow has no friction factor.
-        const std::optional<double> values[] = {
-            T - ZeroCelsius,
-            Checked::Store(area * G),
-            G,
-            inlet.volume,
-            velocity(inlet),
-            velocity(inlet) / inlet.sound,
-            found.outlet / PascalsPerMPa,
-            outlet.volume,
-            velocity(outlet),
-            velocity(outlet) / outlet.sound,
-            (p1 - found.outlet) / PascalsPerMPa,
-            flow.Reynolds(G),
-            G > 0 ? std::optional(flow.FrictionAt(G).factor) : std::nullopt,
-            choke.pressure / PascalsPerMPa,
-            maxFlow,
+        using enum PipeResult;
+        // No flow has no friction factor.
+        const std::pair<PipeResult, std::optional<double>> values[] = {
+            {Temperature, T - ZeroCelsius},
+            {MassFlow, Checked::Store(area * G)},
+            {MassVelocity, G},
+            {InletVolume, inlet.volume},
+            {InletVelocity, velocity(inlet)},
+            {InletMach, velocity(inlet) / inlet.sound},
+            {OutletPressure, found.outlet / PascalsPerMPa},
+            {OutletVolume, outlet.volume},
+            {OutletVelocity, velocity(outlet)},
+            {OutletMach, velocity(outlet) / outlet.sound},
+            {PressureDrop, (p1 - found.outlet) / PascalsPerMPa},
+            {Reynolds, flow.Reynolds(G)},
+            {FrictionFactor, G > 0 ? std::optional(flow.FrictionAt(G).factor) : std::nullopt},
+            {ChokePressure, choke.pressure / PascalsPerMPa},
+            {MaxMassFlow, maxFlow},
         };
         static_assert(std::size(values) == PipeResults.size());
-        for (std::size_t i = 0; i < PipeResults.size(); ++i) {
-            const PipeResult &r = PipeResults[i];
-            if (values[i])
-                result.shown.push_back(Shown(r.id, r.caption, r.quantity, system,
-                                             UnitForm::Bracketed, *values[i], PipeDigits,
-                                             separator));
-            else // the window shows a dash, files leave it out
-                result.shown.push_back({r.id, r.caption, r.quantity, "", "-", std::nullopt, false});
-        }
+        for (const auto &[r, si] : values)
+            result.shown.push_back(
+                si ? Shown(Describe(r), system, UnitForm::Bracketed, *si, PipeDigits, separator)
+                   : Undefined(Describe(r), system, UnitForm::Bracketed));
         if (chart == ChartWanted::Yes && G > 0)
             result.pipeChart = Chart(system, flow, found);
     });

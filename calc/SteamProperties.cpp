@@ -15,9 +15,7 @@ using Value = std::optional<double> (*)(const If97::State &);
 
 struct Row
 {
-    const char *id;
-    const char *caption;
-    Quantity quantity;
+    PropertyResult result;
     Value value; // in the units of the calculations; none where the state has no such property
 };
 
@@ -26,63 +24,73 @@ double Celsius(double kelvin)
     return kelvin - ZeroCelsius;
 }
 
-// In the order of the window's rows; the phase comes first and has no value.
-const Row Rows[] = {
-    {"pressure", "Pressure", Quantity::Pressure,
+// In the order of PropertyResult; the phase comes first and has no value.
+constexpr Row Rows[] = {
+    {PropertyResult::Pressure,
      [](const If97::State &s) -> std::optional<double> {
          return s.p;
      }},
-    {"temperature", "Temperature", Quantity::Temperature,
+    {PropertyResult::Temperature,
      [](const If97::State &s) -> std::optional<double> {
          return Celsius(s.T);
      }},
-    {"saturation_temperature", "Saturation temperature", Quantity::Temperature,
+    {PropertyResult::SaturationTemperature,
      [](const If97::State &s) {
          return s.Tsat ? std::optional(Celsius(*s.Tsat)) : std::nullopt;
      }},
-    {"dryness", "Dryness fraction", Quantity::Dryness,
+    {PropertyResult::Dryness,
      [](const If97::State &s) {
          return s.x;
      }},
-    {"volume", "Specific volume", Quantity::SpecificVolume,
+    {PropertyResult::Volume,
      [](const If97::State &s) -> std::optional<double> {
          return s.v;
      }},
-    {"density", "Density", Quantity::Density,
+    {PropertyResult::Density,
      [](const If97::State &s) -> std::optional<double> {
          return s.rho;
      }},
-    {"enthalpy", "Specific enthalpy", Quantity::Enthalpy,
+    {PropertyResult::Enthalpy,
      [](const If97::State &s) -> std::optional<double> {
          return s.h;
      }},
-    {"internal_energy", "Specific internal energy", Quantity::Enthalpy,
+    {PropertyResult::InternalEnergy,
      [](const If97::State &s) -> std::optional<double> {
          return s.u;
      }},
-    {"entropy", "Specific entropy", Quantity::Entropy,
+    {PropertyResult::Entropy,
      [](const If97::State &s) -> std::optional<double> {
          return s.s;
      }},
-    {"cp", "Isobaric heat capacity cp", Quantity::Entropy,
+    {PropertyResult::Cp,
      [](const If97::State &s) {
          return s.cp;
      }},
-    {"cv", "Isochoric heat capacity cv", Quantity::Entropy,
+    {PropertyResult::Cv,
      [](const If97::State &s) {
          return s.cv;
      }},
-    {"speed_of_sound", "Speed of sound", Quantity::Velocity,
+    {PropertyResult::SpeedOfSound,
      [](const If97::State &s) {
          return s.w;
      }},
-    {"viscosity", "Dynamic viscosity", Quantity::Viscosity,
+    {PropertyResult::Viscosity,
      [](const If97::State &s) -> std::optional<double> {
          if (!s.viscosity)
              return std::nullopt;
          return *s.viscosity * static_cast<double>(MicroPerUnit);
      }},
 };
+
+// The window pairs values with rows by id; the order here is only the order written.
+constexpr bool AfterThePhaseInOrder()
+{
+    for (std::size_t i = 0; i < std::size(Rows); ++i)
+        if (static_cast<std::size_t>(Rows[i].result) != i + 1)
+            return false;
+    return std::size(Rows) + 1 == PropertyResults.size();
+}
+static_assert(AfterThePhaseInOrder());
 
 // The engine works in K; the tools read and show deg C.
 double Kelvin(const KnownInput &input, double value)
@@ -117,20 +125,19 @@ ToolResult SteamProperties(UnitSystem system, KnownPair pair, std::string_view s
         const double a = Kelvin(row.first, Read(first, separator, row.first.quantity, system));
         const double b = Kelvin(row.second, Read(second, separator, row.second.quantity, system));
         const If97::State state = StateOf(pair, a, b);
-        result.shown.push_back(
-            {"phase", "Phase", Quantity::Phase, "", If97::PhaseText(state.phase), std::nullopt});
+        ShownQuantity phase = Emptied(Describe(PropertyResult::Phase), system, UnitForm::Bracketed);
+        phase.text = If97::PhaseText(state.phase);
+        result.shown.push_back(std::move(phase));
         for (const Row &r : Rows) {
+            const ResultField &field = Describe(r.result);
             const std::optional<double> si = r.value(state);
             if (!si) {
-                // Not defined for this state: the window shows a dash, files leave it out.
-                result.shown.push_back({r.id, r.caption, r.quantity,
-                                        UnitText(r.quantity, system, UnitForm::Bracketed), "-",
-                                        std::nullopt, false});
+                result.shown.push_back(Undefined(field, system, UnitForm::Bracketed));
                 continue;
             }
-            const double shown = ToShown(r.quantity, system, *si);
-            result.shown.push_back({r.id, r.caption, r.quantity,
-                                    UnitText(r.quantity, system, UnitForm::Bracketed),
+            const double shown = ToShown(field.quantity, system, *si);
+            result.shown.push_back({field.id, field.caption, field.quantity,
+                                    UnitText(field.quantity, system, UnitForm::Bracketed),
                                     FormatGeneral(shown, PropertyDigits, separator), shown});
         }
     });

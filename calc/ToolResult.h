@@ -57,14 +57,3 @@ inline Outcome Verdict(const ToolResult &result)
             return Outcome::Message;
     return Outcome::Done;
 }
-
-// The texts of the nozzle windows' fields, exactly as typed.
-struct NozzleFields
-{
-    std::string upPressure = {};
-    std::string dryness = {};
-    std::string superheat = {};
-    std::string throatDiameter = {};
-    std::string downPressure = {};
-    std::string efficiency = {}; // the convergent-divergent nozzle only
-};

@@ -17,10 +17,10 @@ double Read(std::string_view text, std::string_view separator, Quantity quantity
     return FromTyped(quantity, system, ParseNumber(FieldText(text), separator));
 }
 
-ShownQuantity Shown(const char *id, const char *caption, Quantity quantity, UnitSystem system,
-                    UnitForm form, double si, int digits, std::string_view separator)
+ShownQuantity Shown(const ResultField &field, UnitSystem system, UnitForm form, double si,
+                    int digits, std::string_view separator)
 {
-    ShownQuantity shown = Emptied(id, caption, quantity, system, form);
+    ShownQuantity shown = Emptied(field, system, form);
     WriteShown(shown, system, si, digits, separator);
     return shown;
 }
@@ -37,10 +37,17 @@ void WriteShown(ShownQuantity &shown, UnitSystem system, double si, int digits,
     shown.written = true;
 }
 
-ShownQuantity Emptied(const char *id, const char *caption, Quantity quantity, UnitSystem system,
-                      UnitForm form)
+ShownQuantity Emptied(const ResultField &field, UnitSystem system, UnitForm form)
 {
-    return {id, caption, quantity, UnitText(quantity, system, form), {}, std::nullopt};
+    return {field.id, field.caption, field.quantity, UnitText(field.quantity, system, form),
+            {},       std::nullopt};
+}
+
+ShownQuantity Undefined(const ResultField &field, UnitSystem system, UnitForm form)
+{
+    // Made whole, not assigned: GCC 12 warns falsely of an overlap (-Wrestrict).
+    return {field.id, field.caption, field.quantity, UnitText(field.quantity, system, form),
+            "-",      std::nullopt,  false};
 }
 
 std::string TablePathOf(const TStmData &store)

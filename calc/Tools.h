@@ -5,8 +5,11 @@
 // calculation makes them; errors end up in the result, never as exceptions.
 
 #include "KnownPairs.h"
+#include "NozzleFields.h"
 #include "PipeFields.h"
+#include "PropertyFields.h"
 #include "SteamModel.h"
+#include "SteamTableFields.h"
 #include "ToolResult.h"
 #include "steam/StmData.h"
 

@@ -1,6 +1,5 @@
 #include "ToolRows.h"
 
-#include "calc/NozzleResults.h"
 #include "calc/Tools.h"
 #include "steam/StmData.h"
 
@@ -9,13 +8,21 @@
 
 namespace {
 
-const std::vector<const char *> NozzleInputs
-    = {"up-pressure", "dryness", "superheat", "throat-diameter", "down-pressure"};
-
-std::vector<const char *> Join(std::vector<const char *> a, const std::vector<const char *> &b)
+template<typename Inputs>
+std::vector<const char *> Options(const Inputs &inputs)
 {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
+    std::vector<const char *> names;
+    for (const auto &input : inputs)
+        names.push_back(input.option);
+    return names;
+}
+
+std::vector<const char *> Ids(ResultTable results)
+{
+    std::vector<const char *> ids;
+    for (const ResultField &field : results)
+        ids.push_back(field.id);
+    return ids;
 }
 
 // The nozzles' steam: the table's by default, or IAPWS-IF97.
@@ -28,12 +35,10 @@ SteamModel ModelOf(const CaseInputs &in)
 
 NozzleFields Fields(const CaseInputs &in)
 {
-    return {.upPressure = in.Text("up-pressure"),
-            .dryness = in.Text("dryness"),
-            .superheat = in.Text("superheat"),
-            .throatDiameter = in.Text("throat-diameter"),
-            .downPressure = in.Text("down-pressure"),
-            .efficiency = in.Text("efficiency")};
+    NozzleFields fields;
+    for (const NozzleInput &input : NozzleInputs)
+        fields.*input.field = in.Text(input.option);
+    return fields;
 }
 
 PipeFields PipeFieldsOf(const CaseInputs &in)
@@ -44,20 +49,17 @@ PipeFields PipeFieldsOf(const CaseInputs &in)
     return fields;
 }
 
-std::vector<const char *> PipeOptions()
+// Every known value of the pairs, in the order they first appear.
+std::vector<const char *> StateOptions()
 {
     std::vector<const char *> names;
-    for (const PipeInput &input : PipeInputs)
-        names.push_back(input.option);
+    for (const KnownPairRow &row : KnownPairs)
+        for (const KnownInput &input : {row.first, row.second})
+            if (std::none_of(names.begin(), names.end(), [&](const char *name) {
+                    return std::string_view(name) == input.option;
+                }))
+                names.push_back(input.option);
     return names;
-}
-
-std::vector<const char *> PipeIds()
-{
-    std::vector<const char *> ids;
-    for (const PipeResult &r : PipeResults)
-        ids.push_back(r.id);
-    return ids;
 }
 
 std::vector<std::array<const char *, 2>> StatePairs()
@@ -78,37 +80,36 @@ std::optional<KnownPair> PairOf(const CaseInputs &in)
 
 const std::vector<ToolRow> Rows = {
     {.name = "table",
-     .inputs = {"temperature", "pressure"},
+     .inputs = Options(SteamTableKeys),
      .given = Given::OneOf,
      .calculate =
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
-             const bool byPressure = in.Has("pressure");
-             return SteamTableQuery(system, byPressure ? TableKey::Pressure : TableKey::Temperature,
-                                    separator, in.Text(byPressure ? "pressure" : "temperature"));
+             const TableKey key = in.Has(KeyOf(TableKey::Pressure).option) ? TableKey::Pressure
+                                                                           : TableKey::Temperature;
+             return SteamTableQuery(system, key, separator, in.Text(KeyOf(key).option));
          },
-     .results = {"liquid_volume", "vapour_volume", "liquid_enthalpy", "vapour_enthalpy",
-                 "liquid_entropy", "vapour_entropy", "pressure", "temperature"}},
+     .results = Ids(SteamTableResults)},
     {.name = "convergent",
-     .inputs = NozzleInputs,
+     .inputs = Options(ConvergentInputs),
      .given = Given::All,
      .calculate =
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
              return ConvergentNozzle(system, separator, Fields(in), ChartWanted::No, ModelOf(in));
          },
-     .results = ConvergentResultIds(),
+     .results = Ids(ConvergentResults),
      .choices = {ModelChoice}},
     {.name = "con-div",
-     .inputs = Join(NozzleInputs, {"efficiency"}),
+     .inputs = Options(ConvergentDivergentInputs),
      .given = Given::All,
      .calculate =
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
              return ConvergentDivergentNozzle(system, separator, Fields(in), ChartWanted::No,
                                               ModelOf(in));
          },
-     .results = ConvergentDivergentResultIds(),
+     .results = Ids(ConvergentDivergentResults),
      .choices = {ModelChoice}},
     {.name = "state",
-     .inputs = {"pressure", "temperature", "enthalpy", "entropy", "dryness"},
+     .inputs = StateOptions(),
      .given = Given::Pair,
      .calculate =
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
@@ -116,13 +117,11 @@ const std::vector<ToolRow> Rows = {
              return SteamProperties(system, row.pair, separator, in.Text(row.first.option),
                                     in.Text(row.second.option));
          },
-     .results = {"phase", "pressure", "temperature", "saturation_temperature", "dryness", "volume",
-                 "density", "enthalpy", "internal_energy", "entropy", "cp", "cv", "speed_of_sound",
-                 "viscosity"},
+     .results = Ids(PropertyResults),
      .pairs = StatePairs(),
      .readsTable = false},
     {.name = "pipe",
-     .inputs = PipeOptions(),
+     .inputs = Options(PipeInputs),
      .given = Given::AllAndOneOf,
      .calculate =
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
@@ -131,7 +130,7 @@ const std::vector<ToolRow> Rows = {
                                      : PipeAsk::MassFlow;
              return PipeFlow(system, ask, separator, PipeFieldsOf(in), ChartWanted::No);
          },
-     .results = PipeIds(),
+     .results = Ids(PipeResults),
      .readsTable = false,
      .alternatives
      = {GivenInput(PipeAsk::MassFlow).option, GivenInput(PipeAsk::DownPressure).option}},

@@ -1,7 +1,7 @@
 #include "AboutUnit.h"
 
-#include "Design.h"
-#include "ScreenFit.h"
+#include "ui/kit/Design.h"
+#include "ui/kit/ScreenFit.h"
 
 using namespace Design;
 

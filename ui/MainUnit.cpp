@@ -1,29 +1,39 @@
 #include "MainUnit.h"
 
 #include "AboutUnit.h"
-#include "Design.h"
 #include "Forms.h"
-#include "Pictures.h"
-#include "PropUnit.h"
 #include "RefUnit.h"
 #include "RememberInputs.h"
-#include "ScreenFit.h"
-#include "StTabUnit.h"
-#include "ui/nozzle/NozConUnit.h"
-#include "ui/nozzle/NozDivUnit.h"
-#include "ui/pipe/PipeUnit.h"
+#include "ToolWindows.h"
+#include "ui/kit/Design.h"
+#include "ui/kit/Pictures.h"
+#include "ui/kit/ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
+#include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace Design;
 
 namespace {
+
+constexpr int ButtonsPerRow = 5;
+constexpr int ButtonPitch = 88; // design pixels from one button to the next, across and down
+constexpr int ButtonSide = 65;
+constexpr int OneRowHeight = 217;
+constexpr int ExitY = 176;
+
+int Rows(int tools)
+{
+    return std::max(1, (tools + ButtonsPerRow - 1) / ButtonsPerRow);
+}
 
 // Modeless windows: shown, brought to the front, then enabled.
 void OpenModeless(QWidget *form)
@@ -45,7 +55,8 @@ TMainForm::TMainForm()
     createMenu();
 
     auto *client = new QWidget(this);
-    client->setFixedSize(Px(467), Px(217));
+    const QSize size = ClientSize(static_cast<int>(ToolWindows().size()));
+    client->setFixedSize(Px(size.width()), Px(size.height()));
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -73,14 +84,22 @@ void TMainForm::createMenu()
 
     QMenu *options = bar->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("mnOptions"));
-    item(options, "smnStTab", QStringLiteral("&Steam Tables"), &TMainForm::smnStTabClick);
-    item(options, "smnProp", QStringLiteral("Steam P&roperties"), &TMainForm::smnPropClick);
-    QMenu *nozzle = options->addMenu(QStringLiteral("&Nozzle Flow"));
-    nozzle->setObjectName(QStringLiteral("smnNoz"));
-    nozzle->menuAction()->setObjectName(QStringLiteral("smnNoz"));
-    item(nozzle, "ssmnCon", QStringLiteral("&Convergent"), &TMainForm::ssmnConClick);
-    item(nozzle, "ssmnDiv", QStringLiteral("Convergent-&Divergent"), &TMainForm::ssmnDivClick);
-    item(options, "smnPipe", QStringLiteral("&Pipe Flow"), &TMainForm::smnPipeClick);
+    QMap<const ToolMenu *, QMenu *> submenus;
+    for (const ToolWindow &tool : ToolWindows()) {
+        QMenu *menu = options;
+        if (tool.submenu) {
+            menu = submenus.value(tool.submenu);
+            if (!menu) {
+                menu = options->addMenu(QString::fromUtf8(tool.submenu->text));
+                menu->setObjectName(QString::fromLatin1(tool.submenu->name));
+                menu->menuAction()->setObjectName(QString::fromLatin1(tool.submenu->name));
+                submenus.insert(tool.submenu, menu);
+            }
+        }
+        QAction *action = menu->addAction(QString::fromUtf8(tool.menuText));
+        action->setObjectName(QString::fromLatin1(tool.menuName));
+        connect(action, &QAction::triggered, this, [this, &tool] { OpenTool(tool); });
+    }
     options->addSeparator();
     AddRememberInputsItem(options);
 
@@ -90,43 +109,37 @@ void TMainForm::createMenu()
     item(help, "smnRef", QStringLiteral("&References"), &TMainForm::smnRefClick);
 }
 
+QRect TMainForm::ButtonPlace(int place)
+{
+    return {24 + ButtonPitch * (place % ButtonsPerRow), 80 + ButtonPitch * (place / ButtonsPerRow),
+            ButtonSide, ButtonSide};
+}
+
+QSize TMainForm::ClientSize(int tools)
+{
+    return {467, OneRowHeight + ButtonPitch * (Rows(tools) - 1)};
+}
+
 void TMainForm::createButtons(QWidget *client)
 {
-    struct PictureButton
-    {
-        const char *name;
-        int x;
-        QIcon picture;
-        QString accessibleName;
-        void (TMainForm::*handler)();
-    };
-    const PictureButton buttons[] = {
-        {"StmTabBtn", 24, Pictures::SteamTables(), QStringLiteral("Steam Tables"),
-         &TMainForm::smnStTabClick},
-        {"SpeedButton1", 112, Pictures::ConvergentNozzleButton(),
-         QStringLiteral("Convergent Nozzle"), &TMainForm::ssmnConClick},
-        {"SpeedButton2", 200, Pictures::DivergentNozzleButton(),
-         QStringLiteral("Convergent-Divergent Nozzle"), &TMainForm::ssmnDivClick},
-        {"SpeedButton3", 288, Pictures::PipeButton(), QStringLiteral("Pipe Flow"),
-         &TMainForm::smnPipeClick},
-        {"SpeedButton4", 376, Pictures::SteamPropertiesButton(), QStringLiteral("Steam Properties"),
-         &TMainForm::smnPropClick},
-    };
-    for (const PictureButton &b : buttons) {
+    for (const ToolWindow &tool : ToolWindows()) {
         auto *button = new QPushButton(client);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(Rect(b.x, 80, 65, 65));
-        button->setIcon(b.picture);
+        button->setObjectName(QString::fromLatin1(tool.buttonName));
+        const QRect place = ButtonPlace(tool.button);
+        button->setGeometry(Rect(place.x(), place.y(), place.width(), place.height()));
+        button->setIcon(tool.picture());
         button->setIconSize(QSize(Px(60), Px(60)));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setAccessibleName(b.accessibleName);
-        connect(button, &QPushButton::clicked, this, b.handler);
+        button->setAccessibleName(QString::fromUtf8(tool.title));
+        button->setToolTip(QString::fromUtf8(tool.title));
+        connect(button, &QPushButton::clicked, this, [this, &tool] { OpenTool(tool); });
     }
 
     m_exitBtn = new QPushButton(QStringLiteral("Exit"), client);
     m_exitBtn->setObjectName(QStringLiteral("ExitBtn"));
     m_exitBtn->setFont(Font(13, false, DisplayFamily));
-    m_exitBtn->setGeometry(Rect(368, 176, 75, 25));
+    const int extraRows = Rows(static_cast<int>(ToolWindows().size())) - 1;
+    m_exitBtn->setGeometry(Rect(368, ExitY + ButtonPitch * extraRows, 75, 25));
     m_exitBtn->setAutoDefault(true); // Enter presses it, as the space bar does
     connect(m_exitBtn, &QPushButton::clicked, this, &TMainForm::ExitBtnClick);
     setFocusProxy(m_exitBtn);
@@ -138,34 +151,10 @@ void TMainForm::showEvent(QShowEvent *event)
     m_exitBtn->setFocus();
 }
 
-void TMainForm::smnStTabClick()
+void TMainForm::OpenTool(const ToolWindow &tool)
 {
     NeedForms();
-    OpenModeless(StTabForm);
-}
-
-void TMainForm::smnPropClick()
-{
-    NeedForms();
-    OpenModeless(PropForm);
-}
-
-void TMainForm::ssmnConClick()
-{
-    NeedForms();
-    OpenModeless(NozConForm);
-}
-
-void TMainForm::ssmnDivClick()
-{
-    NeedForms();
-    OpenModeless(NozDivForm);
-}
-
-void TMainForm::smnPipeClick()
-{
-    NeedForms();
-    OpenModeless(PipeForm);
+    OpenModeless(tool.window());
 }
 
 void TMainForm::smAboutClick()

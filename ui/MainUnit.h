@@ -2,9 +2,12 @@
 
 #include <QMainWindow>
 
-class QPushButton;
+#include <QRect>
 
-// The launcher: a menu and five picture buttons that open the tools.
+class QPushButton;
+struct ToolWindow;
+
+// The launcher: a menu and a picture button for each tool, in rows of five.
 class TMainForm : public QMainWindow
 {
     Q_OBJECT
@@ -12,11 +15,7 @@ class TMainForm : public QMainWindow
 public:
     TMainForm();
 
-    void smnStTabClick();
-    void smnPropClick();
-    void ssmnConClick();
-    void ssmnDivClick();
-    void smnPipeClick();
+    void OpenTool(const ToolWindow &tool);
     void smAboutClick();
     void smnRefClick();
     void ExitBtnClick();
@@ -24,6 +23,11 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+    // The place of the picture button at that place in the rows, and the client's size for so
+    // many tools, in design pixels.
+    static QRect ButtonPlace(int place);
+    static QSize ClientSize(int tools);
 
 private:
     void createMenu();

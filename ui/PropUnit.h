@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/ToolResult.h"
+#include "ui/kit/ResultRows.h"
 
-#include <QHash>
 #include <QWidget>
 
 #include <array>
@@ -12,9 +12,6 @@ class QLineEdit;
 class QPushButton;
 class RadioGroup;
 class ResultActions;
-namespace NozzleControls {
-struct Control;
-}
 
 // The state of water or steam from two known values, by IAPWS-IF97, in either unit system.
 class TPropForm : public QWidget
@@ -38,8 +35,6 @@ private:
     void showResult(const ToolResult &result);
     void keepForCopy(const ToolResult &result);
     UnitSystem system() const;
-    template<typename Control>
-    Control *Made(const NozzleControls::Control &row);
 
     RadioGroup *RadioGroup1;
     RadioGroup *RadioGroup2;
@@ -48,7 +43,6 @@ private:
     QPushButton *CloseBtn;
     std::array<QLabel *, 2> m_captions; // what each known value is, following the pair
     std::array<QLabel *, 2> m_units;
-    QHash<QString, QLabel *> m_values;     // by result id
-    QHash<QString, QLabel *> m_unitLabels; // by result id
+    ResultRows m_results;
     ResultActions *m_actions;
 };

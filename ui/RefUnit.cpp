@@ -1,8 +1,8 @@
 #include "RefUnit.h"
 
-#include "Design.h"
-#include "Pictures.h"
-#include "ScreenFit.h"
+#include "ui/kit/Design.h"
+#include "ui/kit/Pictures.h"
+#include "ui/kit/ScreenFit.h"
 
 #include <QLabel>
 #include <QShowEvent>

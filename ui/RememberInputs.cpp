@@ -1,8 +1,8 @@
 #include "RememberInputs.h"
 
-#include "RadioGroup.h"
-#include "ScreenFit.h"
-#include "Services.h"
+#include "ui/kit/RadioGroup.h"
+#include "ui/kit/ScreenFit.h"
+#include "ui/kit/Services.h"
 
 #include <QAction>
 #include <QApplication>

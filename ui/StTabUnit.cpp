@@ -1,10 +1,13 @@
 #include "StTabUnit.h"
 
-#include "Design.h"
-#include "RadioGroup.h"
-#include "ResultActions.h"
-#include "Services.h"
+#include "calc/CopyText.h"
 #include "calc/Tools.h"
+#include "ui/kit/Design.h"
+#include "ui/kit/InputTip.h"
+#include "ui/kit/RadioGroup.h"
+#include "ui/kit/ResultActions.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/UnitsGroup.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,24 +18,24 @@ using namespace Design;
 
 namespace {
 
-struct RowLabels
-{
-    const char *caption;
-    const char *valueName;
-    const char *unitName;
+// The labels keep the names they have always had.
+const ResultRows::Names RowNames[] = {
+    {"Label1", "lblLiqVol", "lblRes1"},   {"Label2", "lblVapVol", "lblRes2"},
+    {"Label3", "lblLiqEnh", "lblRes3"},   {"Label4", "lblVapEnh", "lblRes4"},
+    {"Label5", "lblLiqEnt", "lblRes5"},   {"Label6", "lblVapEnt", "lblRes6"},
+    {"Label7", "lblPressure", "lblRes7"}, {"Label8", "lblTemp", "lblRes8"},
 };
 
-// In the order of the query's results (the TSatState fields).
-const RowLabels ResultRows[] = {
-    {"Specific Volume (Liq)", "lblLiqVol", "lblRes1"},
-    {"Specific Volume (Vap)", "lblVapVol", "lblRes2"},
-    {"Specific Enthalpy (Liq)", "lblLiqEnh", "lblRes3"},
-    {"Specific Enthalpy (Vap)", "lblVapEnh", "lblRes4"},
-    {"Specific Entropy (Liq)", "lblLiqEnt", "lblRes5"},
-    {"Specific Entropy (Vap)", "lblVapEnt", "lblRes6"},
-    {"Pressure", "lblPressure", "lblRes7"},
-    {"Temperature", "lblTemp", "lblRes8"},
-};
+const ResultRows::Layout ResultsLayout = {.captionX = 200,
+                                          .valueX = 376,
+                                          .unitX = 464,
+                                          .y = 48,
+                                          .pitch = 32,
+                                          .valueW = 88,
+                                          .unitW = 80,
+                                          .digits = 4,
+                                          .captionColor = Teal,
+                                          .unitColor = Teal};
 
 } // namespace
 
@@ -47,9 +50,6 @@ TStTabForm::TStTabForm()
     createResultRows();
     AlignBaselines(this);
     m_actions = new ResultActions(this);
-    // Values can be selected with the mouse, not reached with the keyboard: the tab order stays.
-    for (QLabel *value : m_values)
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     setTabOrder(btGetProp, Value);
     setTabOrder(Value, RadioGroup1->Item(0));
     setTabOrder(RadioGroup1->Item(0), RadioGroup1->Item(1));
@@ -61,11 +61,7 @@ TStTabForm::TStTabForm()
 
 void TStTabForm::createInputs()
 {
-    RadioGroup1 = new RadioGroup(this, "RadioGroup1", QStringLiteral("Units System"),
-                                 {QStringLiteral("Imperial"), QStringLiteral("S.I.")});
-    RadioGroup1->setGeometry(Rect(16, 24, 137, 97));
-    RadioGroup1->setFont(Font(13, true));
-    RadioGroup1->setToolTip(QStringLiteral("Select Units System"));
+    RadioGroup1 = CreateUnitsGroup(this, QStringLiteral("Units System"), Rect(16, 24, 137, 97));
     RadioGroup1->OnChosen([this](int) { Guarded(this, [this] { RadioGroup1Click(); }); });
 
     RadioGroup2 = new RadioGroup(this, "RadioGroup2", QString(),
@@ -110,18 +106,7 @@ void TStTabForm::createInputs()
 
 void TStTabForm::createResultRows()
 {
-    for (int row = 0; row < Rows; ++row) {
-        const RowLabels &r = ResultRows[row];
-        const int y = 48 + 32 * row;
-        const QString caption = QString::fromLatin1(r.caption);
-        Label(this, QStringLiteral("Label%1").arg(row + 1).toLatin1().constData(), caption, 200, y,
-              Font(13, true), Teal);
-        m_values[row] = Label(this, r.valueName, QString(), 376, y, Font(13, true), Black, 88, 20);
-        FitValue(m_values[row], 4);
-        DescribeValue(m_values[row], caption);
-        m_units[row] = Label(this, r.unitName, QString(), 464, y, Font(13, true), Teal, 80, 20);
-        DescribeValue(m_units[row], caption + QStringLiteral(" units"));
-    }
+    m_results.Lay(this, SteamTableResults, ResultsLayout, RowNames);
 }
 
 void TStTabForm::setPrompt(const QString &prompt, const QString &units)
@@ -133,48 +118,38 @@ void TStTabForm::setPrompt(const QString &prompt, const QString &units)
 
 void TStTabForm::keepForCopy(const ToolResult &result)
 {
-    const QString key = ByPressure == TableKey::Pressure ? QStringLiteral("Pressure")
-                                                         : QStringLiteral("Temperature");
-    std::vector<ResultRow> rows{{key, Value->text(), lblUnits->text(), std::nullopt}};
-    for (const ShownQuantity &q : result.shown)
-        rows.push_back({QString::fromUtf8(q.caption), QString::fromStdString(q.text),
-                        QString::fromStdString(q.unit), q.value});
-    m_actions->SetResults(IsSI ? QStringLiteral("Steam table, S.I.")
-                               : QStringLiteral("Steam table, Imperial"),
-                          std::move(rows), QString::fromStdString(result.tablePath));
+    const SteamTableKey &key = KeyOf(ByPressure);
+    const std::vector<CopyInput> inputs
+        = {{key.caption, Value->text().toStdString(), key.quantity, UnitForm::Bare}};
+    m_actions->SetResults(CopyOf("Steam table", system(), "", inputs, result), result.tablePath);
 }
 
 void TStTabForm::RadioGroup1Click()
 {
     m_actions->Clear();
-    for (QLabel *value : m_values)
-        value->clear();
+    m_results.ClearValues();
     IsSI = RadioGroup1->ItemIndex() == 0 ? 0 : 1;
     RadioGroup2->setEnabled(true);
 }
 
 void TStTabForm::RadioGroup2Click()
 {
-    if (RadioGroup2->ItemIndex() == 0) {
-        setPrompt(QStringLiteral("Enter Temperature"), unitText(Quantity::Temperature));
-        Value->setToolTip(IsSI
-                              ? QStringLiteral("Saturation temperature, deg.C, 0 to below 374")
-                              : QStringLiteral("Saturation temperature, deg.F, 32 to below 705.2"));
-        ByPressure = TableKey::Temperature;
-    } else {
-        setPrompt(QStringLiteral("Enter Pressure"), unitText(Quantity::Pressure));
-        Value->setToolTip(IsSI ? QStringLiteral("Saturation pressure, MPa absolute, 0.000612 to "
-                                                "below 22.064")
-                               : QStringLiteral("Saturation pressure, psig, gauge (absolute "
-                                                "pressure less 14.7 psi), -14.6 to below 3184.6"));
-        ByPressure = TableKey::Pressure;
-    }
+    ByPressure = RadioGroup2->ItemIndex() == 0 ? TableKey::Temperature : TableKey::Pressure;
+    const SteamTableKey &key = KeyOf(ByPressure);
+    setPrompt(ByPressure == TableKey::Temperature ? QStringLiteral("Enter Temperature")
+                                                  : QStringLiteral("Enter Pressure"),
+              unitText(key.quantity));
+    Value->setToolTip(InputTip(key.what, key.hint, system()));
+}
+
+UnitSystem TStTabForm::system() const
+{
+    return IsSI ? UnitSystem::SI : UnitSystem::Imperial;
 }
 
 QString TStTabForm::unitText(Quantity quantity) const
 {
-    return QString::fromStdString(
-        UnitText(quantity, IsSI ? UnitSystem::SI : UnitSystem::Imperial, UnitForm::Bare));
+    return QString::fromStdString(UnitText(quantity, system(), UnitForm::Bare));
 }
 
 void TStTabForm::RadioGroup2Enter()
@@ -195,15 +170,9 @@ void TStTabForm::btCloseClick()
 void TStTabForm::btGetPropClick()
 {
     Guarded(this, [this] {
-        const ToolResult result
-            = SteamTableQuery(IsSI ? UnitSystem::SI : UnitSystem::Imperial, ByPressure,
-                              DecimalSeparator(), Value->text().toStdString());
-        for (std::size_t row = 0; row < result.shown.size(); ++row) {
-            const ShownQuantity &q = result.shown[row];
-            m_units[row]->setText(QString::fromStdString(q.unit));
-            if (q.written)
-                m_values[row]->setText(QString::fromStdString(q.text));
-        }
+        const ToolResult result = SteamTableQuery(system(), ByPressure, DecimalSeparator(),
+                                                  Value->text().toStdString());
+        m_results.Show(result);
         if (result.outcome == Outcome::Done)
             keepForCopy(result);
         if (result.entryReset)

@@ -2,10 +2,9 @@
 
 #include "calc/ToolResult.h"
 #include "steam/StmData.h"
+#include "ui/kit/ResultRows.h"
 
 #include <QWidget>
-
-#include <array>
 
 class QLabel;
 class QLineEdit;
@@ -37,13 +36,12 @@ private:
     void setPrompt(const QString &prompt, const QString &units);
     void resetInputs();
     void keepForCopy(const ToolResult &result);
+    UnitSystem system() const;
     QString unitText(Quantity quantity) const;
 
-    static constexpr int Rows = 8;
     QPushButton *btGetProp;
     QLineEdit *Value;
-    std::array<QLabel *, Rows> m_values; // lblLiqVol .. lblTemp
-    std::array<QLabel *, Rows> m_units;  // lblRes1 .. lblRes8
+    ResultRows m_results;
     QLabel *lblEnter;
     QLabel *lblUnits;
     RadioGroup *RadioGroup1;

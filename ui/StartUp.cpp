@@ -7,26 +7,23 @@
 #include "StartUp.h"
 
 #include "AboutUnit.h"
-#include "Design.h"
 #include "Forms.h"
 #include "LaunchStyle.h"
 #include "MainUnit.h"
-#include "Pictures.h"
-#include "PropUnit.h"
 #include "RefUnit.h"
 #include "RememberInputs.h"
-#include "Services.h"
-#include "StTabUnit.h"
+#include "ToolWindows.h"
 #include "messages/MessageService.h"
-#include "ui/nozzle/NozConUnit.h"
-#include "ui/nozzle/NozDivUnit.h"
-#include "ui/pipe/PipeUnit.h"
+#include "ui/kit/Design.h"
+#include "ui/kit/Pictures.h"
+#include "ui/kit/Services.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
 #include <cfenv>
+#include <utility>
 
 namespace {
 
@@ -80,35 +77,21 @@ void CreateForms()
 
 void CreateOtherForms()
 {
-    StTabForm = new TStTabForm;
-    PipeForm = new TPipeForm;
-    NozConForm = new TNozConForm;
+    for (const ToolWindow &tool : ToolWindows())
+        tool.make();
     RefForm = new TRefForm;
     AboutForm = new TAboutForm;
-    NozDivForm = new TNozDivForm;
-    PropForm = new TPropForm;
     RestoreWindows();
 }
 
 void DestroyForms()
 {
     SetFormsMaker(nullptr);
-    delete PropForm;
-    delete NozDivForm;
-    delete AboutForm;
-    delete RefForm;
-    delete NozConForm;
-    delete PipeForm;
-    delete StTabForm;
-    delete MainForm;
-    MainForm = nullptr;
-    StTabForm = nullptr;
-    PipeForm = nullptr;
-    NozConForm = nullptr;
-    RefForm = nullptr;
-    AboutForm = nullptr;
-    NozDivForm = nullptr;
-    PropForm = nullptr;
+    delete std::exchange(AboutForm, nullptr);
+    delete std::exchange(RefForm, nullptr);
+    for (const ToolWindow &tool : ToolWindows())
+        tool.destroy();
+    delete std::exchange(MainForm, nullptr);
 }
 
 int RunCalderix()

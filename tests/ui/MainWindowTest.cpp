@@ -1,11 +1,12 @@
 #include "AboutUnit.h"
-#include "Pictures.h"
 #include "PropUnit.h"
 #include "RefUnit.h"
 #include "StTabUnit.h"
 #include "StartUp.h"
+#include "ToolWindows.h"
 #include "UiSupport.h"
 #include "pipe/PipeUnit.h"
+#include "ui/kit/Pictures.h"
 #include "ui/nozzle/NozConUnit.h"
 #include "ui/nozzle/NozDivUnit.h"
 
@@ -38,8 +39,8 @@ int RunChild(const QString &mode)
 {
     if (mode == QLatin1String("close-main")) {
         QTimer::singleShot(0, [] {
-            MainForm->smnStTabClick();
-            MainForm->ssmnConClick();
+            MainForm->OpenTool(ToolOf("smnStTab"));
+            MainForm->OpenTool(ToolOf("ssmnCon"));
             MainForm->close();
         });
     } else if (mode == QLatin1String("missing-file")) {
@@ -47,7 +48,7 @@ int RunChild(const QString &mode)
             SetMessageService([](const std::string &text, const std::string &caption) {
                 std::fprintf(stderr, "[%s|%s]", caption.c_str(), text.c_str());
             });
-            MainForm->smnStTabClick();
+            MainForm->OpenTool(ToolOf("smnStTab"));
             Choose(StTabForm, "RadioGroup1", 1);
             Choose(StTabForm, "RadioGroup2", 0);
             EditOf(StTabForm, "Value")->setText(QStringLiteral("100"));
@@ -55,7 +56,7 @@ int RunChild(const QString &mode)
         });
     } else if (mode == QLatin1String("locale")) {
         QTimer::singleShot(0, [] {
-            MainForm->smnStTabClick();
+            MainForm->OpenTool(ToolOf("smnStTab"));
             Choose(StTabForm, "RadioGroup1", 1);
             Choose(StTabForm, "RadioGroup2", 0);
             EditOf(StTabForm, "Value")->setText(QStringLiteral("99,5"));

@@ -1,8 +1,9 @@
-#include "Design.h"
-#include "RadioGroup.h"
-#include "ResultActions.h"
+#include "ToolWindows.h"
 #include "UiSupport.h"
 #include "nozzle/Throat.h"
+#include "ui/kit/Design.h"
+#include "ui/kit/RadioGroup.h"
+#include "ui/kit/ResultActions.h"
 #include "ui/nozzle/NozConUnit.h"
 #include "ui/nozzle/NozDivUnit.h"
 #include "units/Units.h"
@@ -65,19 +66,19 @@ Fields With(Fields fields, const char *name, const QString &text)
 class ChangedWindow : public TNozConForm
 {
 public:
-    ChangedWindow(std::span<const NozzleControls::Move> moves,
-                  std::span<const NozzleControls::Control> added)
+    ChangedWindow(std::span<const Controls::Move> moves, std::span<const Controls::Control> added)
     {
         MoveRows(moves);
         AddRows(added);
+        ExpectResults(ConvergentResults);
     }
 };
 
 struct WrongRow
 {
     const char *rule;
-    std::vector<NozzleControls::Move> moves;
-    std::vector<NozzleControls::Control> added;
+    std::vector<Controls::Move> moves;
+    std::vector<Controls::Control> added;
     const char *why;
 };
 
@@ -85,24 +86,47 @@ const WrongRow WrongRows[] = {
     {"movesAnUnknownName", {{.name = "Label99", .x = 8, .y = 8}}, {}, "no control named Label99"},
     {"addsANameTwice",
      {},
-     {{.kind = NozzleControls::Kind::Caption,
-       .name = "Label2",
-       .text = "Pressure",
-       .x = 8,
-       .y = 8}},
+     {{.kind = Controls::Kind::Caption, .name = "Label2", .text = "Pressure", .x = 8, .y = 8}},
      "a second control named Label2"},
     {"unitWithoutQuantity",
      {},
-     {{.kind = NozzleControls::Kind::Unit, .name = "NewUnits", .text = "New", .x = 8, .y = 8}},
+     {{.kind = Controls::Kind::Unit, .name = "NewUnits", .text = "New", .x = 8, .y = 8}},
      "no quantity for the unit label NewUnits"},
     {"valueWithoutResult",
      {},
-     {{.kind = NozzleControls::Kind::Value, .name = "NewValue", .text = "New", .x = 8, .y = 8}},
+     {{.kind = Controls::Kind::Value, .name = "NewValue", .text = "New", .x = 8, .y = 8}},
      "no result for the value NewValue"},
     {"inputWithoutField",
      {},
-     {{.kind = NozzleControls::Kind::Edit, .name = "NewInput", .text = "New", .x = 8, .y = 8}},
-     "no field, quantity or tip for the input NewInput"},
+     {{.kind = Controls::Kind::Edit, .name = "NewInput", .text = "New", .x = 8, .y = 8}},
+     "no nozzle input for NewInput"},
+    {"inputTheNozzlesDoNotRead",
+     {},
+     {{.kind = Controls::Kind::Edit,
+       .name = "NewInput",
+       .text = "New",
+       .x = 8,
+       .y = 8,
+       .input = "mass-flow"}},
+     "no nozzle input for NewInput"},
+    {"valueOfAResultNotPublished",
+     {},
+     {{.kind = Controls::Kind::Value,
+       .name = "NewValue",
+       .text = "New",
+       .x = 8,
+       .y = 8,
+       .result = "exit_velocity"}},
+     "no result exit_velocity to show"},
+    {"resultShownTwice",
+     {},
+     {{.kind = Controls::Kind::Value,
+       .name = "NewValue",
+       .text = "New",
+       .x = 8,
+       .y = 8,
+       .result = "mass_flow"}},
+     "a second label shows mass_flow"},
 };
 
 } // namespace
@@ -145,8 +169,8 @@ private slots:
     void init()
     {
         m_forms = std::make_unique<FormsFixture>();
-        MainForm->ssmnConClick();
-        MainForm->ssmnDivClick();
+        MainForm->OpenTool(ToolOf("ssmnCon"));
+        MainForm->OpenTool(ToolOf("ssmnDiv"));
     }
     void cleanup() { m_forms.reset(); }
 

@@ -1,4 +1,5 @@
 #include "ChartSupport.h"
+#include "ToolWindows.h"
 #include "UiSupport.h"
 #include "calc/Tools.h"
 #include "pipe/PipeChartUnit.h"
@@ -93,7 +94,7 @@ private slots:
     void init()
     {
         m_forms = std::make_unique<FormsFixture>();
-        MainForm->smnPipeClick();
+        MainForm->OpenTool(ToolOf("smnPipe"));
     }
     void cleanup() { m_forms.reset(); }
 

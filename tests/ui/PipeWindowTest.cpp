@@ -1,8 +1,9 @@
 #include "CalcRun.h"
+#include "ToolWindows.h"
 #include "UiSupport.h"
 #include "pipe/PipeUnit.h"
 
-#include "ResultActions.h"
+#include "ui/kit/ResultActions.h"
 
 #include <QAction>
 #include <QFile>
@@ -23,7 +24,7 @@ const char *const Fields[] = {"UpPress", "UpSup", "PipeDia", "PipeLen", "Roughne
 QStringList Values()
 {
     QStringList texts;
-    for (const PipeResult &r : PipeResults)
+    for (const ResultField &r : PipeResults)
         texts << Text(PipeForm, (QByteArray("Res_") + r.id).constData());
     return texts;
 }
@@ -87,7 +88,7 @@ private slots:
     void init()
     {
         m_forms = std::make_unique<FormsFixture>();
-        MainForm->smnPipeClick();
+        MainForm->OpenTool(ToolOf("smnPipe"));
     }
     void cleanup() { m_forms.reset(); }
 
@@ -153,7 +154,7 @@ private slots:
         const QHash<QString, QString> written = CommandLineTexts(units, ask);
         QCOMPARE(written.size(), qsizetype(PipeResults.size() + 1));
         QCOMPARE(written.value(QStringLiteral("choked")), Text(PipeForm, "Choke"));
-        for (const PipeResult &r : PipeResults)
+        for (const ResultField &r : PipeResults)
             QCOMPARE(written.value(QString::fromLatin1(r.id)),
                      Text(PipeForm, (QByteArray("Res_") + r.id).constData()));
     }

@@ -1,7 +1,8 @@
 #include "PropUnit.h"
+#include "ToolWindows.h"
 #include "UiSupport.h"
 
-#include "ResultActions.h"
+#include "ui/kit/ResultActions.h"
 
 #include <QAction>
 #include <QFile>
@@ -56,7 +57,7 @@ private slots:
     void init()
     {
         m_forms = std::make_unique<FormsFixture>();
-        MainForm->smnPropClick();
+        MainForm->OpenTool(ToolOf("smnProp"));
     }
     void cleanup() { m_forms.reset(); }
 

@@ -1,8 +1,8 @@
 #include "CalcRun.h"
 #include "MainUnit.h"
-#include "ResultActions.h"
 #include "StTabUnit.h"
 #include "UiSupport.h"
+#include "ui/kit/ResultActions.h"
 #include "ui/nozzle/NozConUnit.h"
 #include "ui/nozzle/NozDivUnit.h"
 

@@ -1,4 +1,5 @@
 #include "StTabUnit.h"
+#include "ToolWindows.h"
 #include "UiSupport.h"
 #include "ui/nozzle/NozConUnit.h"
 #include "ui/nozzle/NozDivUnit.h"
@@ -214,7 +215,7 @@ private slots:
                     break;
                 case 5:
                     ButtonOf(StTabForm, "btClose")->click();
-                    MainForm->smnStTabClick();
+                    MainForm->OpenTool(ToolOf("smnStTab"));
                     break;
                 }
                 CheckLabels(StTabForm);

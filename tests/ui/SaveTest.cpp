@@ -1,5 +1,5 @@
-#include "SafeSave.h"
 #include "UiSupport.h"
+#include "ui/kit/SafeSave.h"
 #include "ui/nozzle/ChartUnit.h"
 #include "ui/nozzle/NozConUnit.h"
 

@@ -1,4 +1,5 @@
 #include "StTabUnit.h"
+#include "ToolWindows.h"
 #include "UiSupport.h"
 #include "units/Units.h"
 
@@ -63,7 +64,7 @@ private slots:
     void init()
     {
         m_forms = std::make_unique<FormsFixture>();
-        MainForm->smnStTabClick();
+        MainForm->OpenTool(ToolOf("smnStTab"));
     }
     void cleanup() { m_forms.reset(); }
 
@@ -73,7 +74,7 @@ private slots:
         m_forms = std::make_unique<FormsFixture>();
         QVERIFY(!StTabForm->isEnabled());
         QVERIFY(!StTabForm->isVisible());
-        MainForm->smnStTabClick();
+        MainForm->OpenTool(ToolOf("smnStTab"));
         QVERIFY(StTabForm->isEnabled());
         QVERIFY(StTabForm->isVisible());
         QVERIFY(!(StTabForm->windowFlags() & Qt::WindowCloseButtonHint));
@@ -249,7 +250,7 @@ private slots:
         query(1, 0, QStringLiteral("100"));
         ButtonOf(StTabForm, "btClose")->click();
         QVERIFY(!StTabForm->isVisible());
-        MainForm->smnStTabClick();
+        MainForm->OpenTool(ToolOf("smnStTab"));
         QCOMPARE(Text(StTabForm, "lblTemp"), QStringLiteral("100"));
     }
 

@@ -2,9 +2,9 @@
 // icons, the fonts asked for (the same faces), and the font thread ends whatever the program
 // does.
 
-#include "Design.h"
 #include "FontWarmUp.h"
 #include "LaunchStyle.h"
+#include "ui/kit/Design.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -3,11 +3,12 @@
 #include "../TestSupport.h"
 #include "Forms.h"
 #include "MainUnit.h"
-#include "RadioGroup.h"
 #include "RememberInputs.h"
-#include "ResultActions.h"
-#include "Services.h"
 #include "StartUp.h"
+#include "ToolWindows.h"
+#include "ui/kit/RadioGroup.h"
+#include "ui/kit/ResultActions.h"
+#include "ui/kit/Services.h"
 #include "units/NumberText.h"
 
 #include <QAbstractButton>
@@ -68,9 +69,9 @@ class ToolWindowsFixture : public FormsFixture
 public:
     ToolWindowsFixture()
     {
-        MainForm->smnStTabClick();
-        MainForm->ssmnConClick();
-        MainForm->ssmnDivClick();
+        MainForm->OpenTool(ToolOf("smnStTab"));
+        MainForm->OpenTool(ToolOf("ssmnCon"));
+        MainForm->OpenTool(ToolOf("ssmnDiv"));
     }
 };
 

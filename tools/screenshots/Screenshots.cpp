@@ -1,16 +1,17 @@
 // Shows each tool window after an example calculation and saves a picture of it, for the README
 // and for checking the layout by eye: screenshots OUTDIR [si|imperial].
 
-#include "Design.h"
 #include "Forms.h"
 #include "MainUnit.h"
 #include "PropUnit.h"
-#include "RadioGroup.h"
 #include "RememberInputs.h"
-#include "Services.h"
 #include "StTabUnit.h"
 #include "StartUp.h"
+#include "ToolWindows.h"
 #include "messages/MessageService.h"
+#include "ui/kit/Design.h"
+#include "ui/kit/RadioGroup.h"
+#include "ui/kit/Services.h"
 #include "ui/nozzle/ChartUnit.h"
 #include "ui/nozzle/NozConUnit.h"
 #include "ui/nozzle/NozDivUnit.h"
@@ -63,7 +64,7 @@ int main(int argc, char *argv[])
     MainForm->show();
     Save(MainForm, out.filePath(QStringLiteral("launcher.png")));
 
-    MainForm->smnStTabClick();
+    MainForm->OpenTool(ToolOf("smnStTab"));
     StTabForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup1"))->Item(units)->click();
     StTabForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup2"))->Item(1)->click();
     StTabForm->findChild<QLineEdit *>(QStringLiteral("Value"))
@@ -81,13 +82,13 @@ int main(int argc, char *argv[])
                                       {"UpSup", "0"},
                                       {"ThDia", "0.5"},
                                       {"DPres", "0"}};
-    MainForm->ssmnConClick();
+    MainForm->OpenTool(ToolOf("ssmnCon"));
     Calculate(NozConForm, units, nozzle, "CalcBtn");
     Save(NozConForm, out.filePath(QStringLiteral("convergent%1.png").arg(suffix)));
     NozConForm->ShowChart();
     Save(NozConForm->Chart(), out.filePath(QStringLiteral("chart-convergent%1.png").arg(suffix)));
 
-    MainForm->ssmnDivClick();
+    MainForm->OpenTool(ToolOf("ssmnDiv"));
     Calculate(NozDivForm, units, nozzle + Fields{{"NozEffy", "90"}}, "CalcBtn");
     Save(NozDivForm, out.filePath(QStringLiteral("convergent-divergent%1.png").arg(suffix)));
     // The chart of a superheated inlet.
@@ -97,7 +98,7 @@ int main(int argc, char *argv[])
     Save(NozDivForm->Chart(),
          out.filePath(QStringLiteral("chart-convergent-divergent%1.png").arg(suffix)));
 
-    MainForm->smnPropClick();
+    MainForm->OpenTool(ToolOf("smnProp"));
     PropForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup1"))->Item(units)->click();
     PropForm->findChild<RadioGroup *>(QStringLiteral("RadioGroup2"))->Item(0)->click();
     Calculate(PropForm, units,
@@ -106,7 +107,7 @@ int main(int argc, char *argv[])
               "CalcBtn");
     Save(PropForm, out.filePath(QStringLiteral("steam-properties%1.png").arg(suffix)));
 
-    MainForm->smnPipeClick();
+    MainForm->OpenTool(ToolOf("smnPipe"));
     Calculate(PipeForm, units,
               si ? Fields{{"UpPress", "1"},
                           {"UpSup", "50"},

@@ -1,10 +1,10 @@
 #include "PlotWindow.h"
 
-#include "Design.h"
-#include "SafeSave.h"
-#include "ScreenFit.h"
-#include "Services.h"
 #include "messages/MessageService.h"
+#include "ui/kit/Design.h"
+#include "ui/kit/SafeSave.h"
+#include "ui/kit/ScreenFit.h"
+#include "ui/kit/Services.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,14 @@
 #include "NozzleForm.h"
 
 #include "ChartUnit.h"
-#include "Design.h"
-#include "Pictures.h"
-#include "RadioGroup.h"
-#include "ResultActions.h"
-#include "Services.h"
 #include "calc/CopyText.h"
+#include "ui/kit/Design.h"
+#include "ui/kit/InputTip.h"
+#include "ui/kit/Pictures.h"
+#include "ui/kit/RadioGroup.h"
+#include "ui/kit/ResultActions.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/UnitsGroup.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,7 +19,7 @@
 #include <stdexcept>
 
 using namespace Design;
-using NozzleControls::Kind;
+using Controls::Kind;
 
 TNozzleForm::TNozzleForm()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -27,14 +29,11 @@ TNozzleForm::TNozzleForm()
 
 // The groups, the picture and the buttons sit where the convergent window has them; the
 // convergent-divergent window moves them by name like any other control.
-void TNozzleForm::CreateControls(std::span<const NozzleControls::Control> rows)
+void TNozzleForm::CreateControls(std::span<const Controls::Control> rows)
 {
-    NozzleControls::CreateLegend(this);
+    Controls::CreateLegend(this);
 
-    RadioGroup1 = new RadioGroup(this, "RadioGroup1", QStringLiteral("Select  Units"),
-                                 {QStringLiteral("Imperial"), QStringLiteral("S.I.")});
-    RadioGroup1->setGeometry(Rect(8, 72, 113, 89));
-    RadioGroup1->setFont(Font(13, true));
+    RadioGroup1 = CreateUnitsGroup(this, QStringLiteral("Select  Units"), Rect(8, 72, 113, 89));
     RadioGroup1->OnChosen([this](int) { Guarded(this, [this] { RadioGroup1Click(); }); });
 
     // Below the units, where the window has room: no other control moves for it.
@@ -95,11 +94,11 @@ void TNozzleForm::CreateControls(std::span<const NozzleControls::Control> rows)
             [this] { Guarded(this, [this] { ShowChart(); }); });
 }
 
-void TNozzleForm::AddRows(std::span<const NozzleControls::Control> rows)
+void TNozzleForm::AddRows(std::span<const Controls::Control> rows)
 {
     const std::vector<const Made *> before = ofKind(Kind::Edit);
     QWidget *previous = before.empty() ? nullptr : before.back()->widget;
-    for (const NozzleControls::Control &row : rows) {
+    for (const Controls::Control &row : rows) {
         const QString name = QString::fromLatin1(row.name);
         for (const Made &m : m_made)
             if (m.widget->objectName() == name)
@@ -108,19 +107,26 @@ void TNozzleForm::AddRows(std::span<const NozzleControls::Control> rows)
             fail(std::string("no quantity for the unit label ") + row.name);
         if (row.kind == Kind::Value && !row.result)
             fail(std::string("no result for the value ") + row.name);
-        if (row.kind == Kind::Edit && (!row.field || !row.quantity || !row.tip.what))
-            fail(std::string("no field, quantity or tip for the input ") + row.name);
-        QWidget *widget = NozzleControls::Create(this, row);
+        if (row.kind == Kind::Edit)
+            inputOf(row);
+        QWidget *widget = Controls::CreateControl(this, row);
         keep(widget, &row);
-        if (row.kind == Kind::Value) // selected with the mouse, not reached with the keyboard
-            qobject_cast<QLabel *>(widget)->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        if (row.kind == Kind::Value) { // selected with the mouse, not reached with the keyboard
+            auto *value = qobject_cast<QLabel *>(widget);
+            value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            try {
+                m_results.Add(row.result, value);
+            } catch (const std::logic_error &e) {
+                fail(e.what());
+            }
+        }
         if (row.kind != Kind::Edit)
             continue;
         auto *field = qobject_cast<QLineEdit *>(widget);
         field->setEnabled(row.enabledBeforeUnits);
         if (m_actions) // made after the window's actions: Ctrl+C is theirs too
             field->installEventFilter(m_actions);
-        NozzleControls::AdvanceOnEnter(field);
+        Controls::AdvanceOnEnter(field);
         if (CalcBtn) { // an input added to a built window goes last before CALCULATE
             if (previous)
                 setTabOrder(previous, field);
@@ -131,13 +137,13 @@ void TNozzleForm::AddRows(std::span<const NozzleControls::Control> rows)
     describeInputs();
 }
 
-void TNozzleForm::MoveRows(std::span<const NozzleControls::Move> moves)
+void TNozzleForm::MoveRows(std::span<const Controls::Move> moves)
 {
-    for (const NozzleControls::Move &m : moves)
-        NozzleControls::Place(control(m.name), m);
+    for (const Controls::Move &m : moves)
+        Controls::Place(control(m.name), m);
 }
 
-void TNozzleForm::keep(QWidget *widget, const NozzleControls::Control *row)
+void TNozzleForm::keep(QWidget *widget, const Controls::Control *row)
 {
     m_made.push_back({row, widget});
 }
@@ -184,12 +190,21 @@ QLineEdit *TNozzleForm::edit(const char *name) const
     fail(std::string(name) + " is no input");
 }
 
-QLabel *TNozzleForm::resultLabel(const char *id) const
+const NozzleInput &TNozzleForm::inputOf(const Controls::Control &row) const
 {
-    for (const Made *value : ofKind(Kind::Value))
-        if (std::string_view(Describe(*value->row->result).id) == id)
-            return qobject_cast<QLabel *>(value->widget);
-    fail(std::string("no value shows ") + id);
+    for (const NozzleInput &input : NozzleInputs)
+        if (row.input && std::string_view(input.option) == row.input)
+            return input;
+    fail(std::string("no nozzle input for ") + row.name);
+}
+
+void TNozzleForm::ExpectResults(ResultTable results) const
+{
+    try {
+        m_results.Expect(results);
+    } catch (const std::logic_error &e) {
+        fail(e.what());
+    }
 }
 
 void TNozzleForm::RadioGroup1Click()
@@ -229,7 +244,8 @@ NozzleFields TNozzleForm::fields() const
 {
     NozzleFields typed;
     for (const Made *input : ofKind(Kind::Edit))
-        typed.*input->row->field = qobject_cast<QLineEdit *>(input->widget)->text().toStdString();
+        typed.*inputOf(*input->row).field
+            = qobject_cast<QLineEdit *>(input->widget)->text().toStdString();
     return typed;
 }
 
@@ -239,8 +255,7 @@ void TNozzleForm::ShowResult(const ToolResult &result)
         edit("UpDf")->setText(QString::fromStdString(*result.dryness));
     if (result.choked)
         Choke->setText(QString::fromUtf8(FlowText(*result.choked)));
-    for (const ShownQuantity &q : result.shown)
-        resultLabel(q.id)->setText(QString::fromStdString(q.text));
+    m_results.Show(result);
     if (result.outcome != Outcome::Done)
         forgetResults(); // what is on show is no longer the last result
     else
@@ -258,10 +273,12 @@ void TNozzleForm::ShowResult(const ToolResult &result)
 void TNozzleForm::keepForCopy(const ToolResult &result)
 {
     std::vector<CopyInput> inputs;
-    for (const Made *input : ofKind(Kind::Edit))
-        inputs.push_back({input->row->tip.what,
+    for (const Made *input : ofKind(Kind::Edit)) {
+        const NozzleInput &in = inputOf(*input->row);
+        inputs.push_back({in.caption,
                           qobject_cast<QLineEdit *>(input->widget)->text().toStdString(),
-                          *input->row->quantity});
+                          in.quantity});
+    }
     m_actions->SetResults(
         CopyOf(toolName().toStdString(), system(), ModelName(model()), inputs, result),
         result.tablePath);
@@ -295,21 +312,17 @@ TChartForm *TNozzleForm::Chart() const
 
 void TNozzleForm::describeInputs()
 {
-    const bool chosen = RadioGroup1->ItemIndex() >= 0;
+    const std::optional<UnitSystem> chosen = ChosenSystem(RadioGroup1);
     for (const Made *input : ofKind(Kind::Edit)) {
-        const NozzleControls::Tip &tip = input->row->tip;
-        input->widget->setToolTip(QStringLiteral("%1, %2").arg(
-            QString::fromUtf8(tip.what), !chosen ? QStringLiteral("in the units chosen above")
-                                         : IsSI  ? QString::fromUtf8(tip.si)
-                                                 : QString::fromUtf8(tip.imperial)));
+        const NozzleInput &in = inputOf(*input->row);
+        input->widget->setToolTip(InputTip(in.caption, in.hint, chosen));
     }
 }
 
 void TNozzleForm::ModelGroupClick()
 {
     forgetResults();
-    for (const Made *value : ofKind(Kind::Value))
-        qobject_cast<QLabel *>(value->widget)->clear();
+    m_results.ClearValues();
 }
 
 void TNozzleForm::CloseBtnClick()

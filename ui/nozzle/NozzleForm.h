@@ -1,8 +1,10 @@
 #pragma once
 
-#include "NozzleControls.h"
+#include "calc/NozzleFields.h"
 #include "calc/SteamModel.h"
 #include "calc/ToolResult.h"
+#include "ui/kit/Controls.h"
+#include "ui/kit/ResultRows.h"
 
 #include <QWidget>
 
@@ -42,17 +44,20 @@ protected:
     TNozzleForm();
 
     // The groups, the picture, a control for each row, the buttons and the window's actions.
-    void CreateControls(std::span<const NozzleControls::Control> rows);
+    void CreateControls(std::span<const Controls::Control> rows);
     // Controls this window adds to those it inherits. A name already made, a unit without its
-    // quantity, a value without its result or an input without its field throws
+    // quantity, a value without its result or an input the nozzles do not read throws
     // std::logic_error: a window with a wrong row is never shown.
-    void AddRows(std::span<const NozzleControls::Control> rows);
+    void AddRows(std::span<const Controls::Control> rows);
     // Places controls made before; an unknown name throws std::logic_error.
-    void MoveRows(std::span<const NozzleControls::Move> moves);
+    void MoveRows(std::span<const Controls::Move> moves);
     // The control of that name; an unknown name throws std::logic_error.
     QWidget *control(const char *name) const;
     QLabel *label(const char *name) const;
     QLineEdit *edit(const char *name) const;
+
+    // Throws std::logic_error unless the values show exactly the results of the table.
+    void ExpectResults(ResultTable results) const;
 
     UnitSystem system() const;
     SteamModel model() const;
@@ -72,12 +77,12 @@ protected:
 private:
     struct Made
     {
-        const NozzleControls::Control *row; // null for a control made in code
+        const Controls::Control *row; // null for a control made in code
         QWidget *widget;
     };
-    void keep(QWidget *widget, const NozzleControls::Control *row = nullptr);
+    void keep(QWidget *widget, const Controls::Control *row = nullptr);
     const Made &made(const char *name) const;
-    std::vector<const Made *> ofKind(NozzleControls::Kind kind) const;
+    std::vector<const Made *> ofKind(Controls::Kind kind) const;
     [[noreturn]] void fail(const std::string &why) const;
     // The inputs and results of a completed calculation, for Copy Results and Save Results.
     void keepForCopy(const ToolResult &result);
@@ -86,11 +91,12 @@ private:
     void forgetResults();
     // Tooltips on the inputs: the quantity, its unit in the chosen system and what is accepted.
     void describeInputs();
-    QLabel *resultLabel(const char *id) const;
+    const NozzleInput &inputOf(const Controls::Control &row) const;
 
     ResultActions *m_actions = nullptr;
     QAction *m_chartAction = nullptr;
     TChartForm *m_chart = nullptr;
     std::optional<ChartData> m_lastChart;
     std::vector<Made> m_made; // in the order made
+    ResultRows m_results;
 };

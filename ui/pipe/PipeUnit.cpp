@@ -1,13 +1,16 @@
 #include "PipeUnit.h"
 
-#include "Design.h"
 #include "PipeChartUnit.h"
-#include "RadioGroup.h"
-#include "ResultActions.h"
-#include "ScreenFit.h"
-#include "Services.h"
+#include "calc/CopyText.h"
 #include "calc/Tools.h"
-#include "ui/nozzle/NozzleControls.h"
+#include "ui/kit/Controls.h"
+#include "ui/kit/Design.h"
+#include "ui/kit/InputTip.h"
+#include "ui/kit/RadioGroup.h"
+#include "ui/kit/ResultActions.h"
+#include "ui/kit/ScreenFit.h"
+#include "ui/kit/Services.h"
+#include "ui/kit/UnitsGroup.h"
 #include "units/NumberText.h"
 
 #include <QAction>
@@ -20,81 +23,47 @@
 #include <string>
 
 using namespace Design;
-using NozzleControls::InputColor;
-using NozzleControls::Kind;
-using NozzleControls::ResultColor;
+using Controls::InputColor;
+using Controls::Kind;
+using Controls::ResultColor;
 
 namespace {
 
 constexpr int ValueDigits = 4;
 
 // A pitch of 25 design pixels is a whole 20 logical pixels: rows stay evenly spaced at any scale.
-constexpr int ResultsX = 336, ValuesX = 501, UnitsX = 594, ResultsY = 48, RowPitch = 25;
+constexpr int ResultsY = 48, RowPitch = 25;
+const ResultRows::Layout ResultsLayout = {.captionX = 336,
+                                          .valueX = 501,
+                                          .unitX = 594,
+                                          .y = ResultsY,
+                                          .pitch = RowPitch,
+                                          .valueW = 594 - 501,
+                                          .unitW = 688 - 594,
+                                          .digits = ValueDigits,
+                                          .captionColor = ResultColor,
+                                          .unitColor = ResultColor};
 // Each input row is a caption, a unit and a field; the rows follow PipeInputs. Every other
 // row's captions stand on a result row's line and the rest halfway between two, so that baseline
 // alignment never takes a caption for a result row's neighbour.
 constexpr int InputsY = ResultsY + 5 * RowPitch, InputPitchTimesTwo = 3 * RowPitch;
 constexpr int CaptionX = 16, UnitX = 174, FieldX = 230, FieldW = 94;
 
-const NozzleControls::Control ChokeRow = {.kind = Kind::Status,
-                                          .name = "Choke",
-                                          .text = "Choked or unchoked flow",
-                                          .x = 384,
-                                          .y = 12,
-                                          .w = 296,
-                                          .h = 25,
-                                          .color = Blue,
-                                          .pixels = 20,
-                                          .bold = false};
+const Controls::Control ChokeRow = {.kind = Kind::Status,
+                                    .name = "Choke",
+                                    .text = "Choked or unchoked flow",
+                                    .x = 384,
+                                    .y = 12,
+                                    .w = 296,
+                                    .h = 25,
+                                    .color = Blue,
+                                    .pixels = 20,
+                                    .bold = false};
 
 // The fields' names, in the order of PipeInputs; the last is the given value of either way.
 const char *const FieldNames[] = {"UpPress", "UpSup", "PipeDia", "PipeLen", "Roughness", "Given"};
 
-// What each input takes, in each unit system, by the command line's name.
-struct InputTip
-{
-    const char *option;
-    const char *si;
-    const char *imperial;
-};
-const InputTip InputTips[] = {
-    {"up-pressure", "MPa absolute, above 0 up to 22.064 (the critical pressure)",
-     "psig, gauge (absolute pressure less 14.7 psi), above -14.7 up to 3184.6"},
-    {"superheat", "K above saturation, 0 for dry saturated steam; at most 800 deg.C in all",
-     "deg.F above saturation, 0 for dry saturated steam; at most 1472 deg.F in all"},
-    {"diameter", "mm, the inside diameter", "in, the inside diameter"},
-    {"length", "m, straight and horizontal", "ft, straight and horizontal"},
-    {"roughness", "mm, absolute; 0.045 for commercial steel, below half the bore",
-     "in, absolute; 0.0018 for commercial steel, below half the bore"},
-    {"down-pressure", "MPa absolute, 0 for discharge to vacuum",
-     "psig, gauge, -14.7 for discharge to vacuum"},
-    {"mass-flow", "kg/s, up to the most the pipe carries",
-     "lb/hr, up to the most the pipe carries"},
-};
-
-QString TipOf(const PipeInput &input, int chosenSystem)
-{
-    for (const InputTip &tip : InputTips)
-        if (std::string_view(tip.option) == input.option)
-            return QStringLiteral("%1, %2").arg(
-                QString::fromUtf8(input.caption),
-                chosenSystem < 0    ? QStringLiteral("in the units chosen above")
-                : chosenSystem == 1 ? QString::fromUtf8(tip.si)
-                                    : QString::fromUtf8(tip.imperial));
-    throw std::logic_error(std::string("Pipe flow: no tip for ") + input.option);
-}
-
 } // namespace
-
-// A control of the table, of the type its place in the table needs.
-template<typename Control>
-Control *TPipeForm::Made(const NozzleControls::Control &row)
-{
-    auto *made = qobject_cast<Control *>(NozzleControls::Create(this, row));
-    if (!made)
-        throw std::logic_error(std::string("Pipe flow: ") + row.name + " is of another kind");
-    return made;
-}
 
 TPipeForm::TPipeForm()
     : QWidget(nullptr, Qt::Window)
@@ -110,13 +79,9 @@ TPipeForm::TPipeForm()
 
 void TPipeForm::createControls()
 {
-    NozzleControls::CreateLegend(this);
+    Controls::CreateLegend(this);
 
-    RadioGroup1 = new RadioGroup(this, "RadioGroup1", QStringLiteral("Select  Units"),
-                                 {QStringLiteral("Imperial"), QStringLiteral("S.I.")});
-    RadioGroup1->setGeometry(Rect(16, 52, 106, 89));
-    RadioGroup1->setFont(Font(13, true));
-    RadioGroup1->setToolTip(QStringLiteral("Select Units System"));
+    RadioGroup1 = CreateUnitsGroup(this, QStringLiteral("Select  Units"), Rect(16, 52, 106, 89));
     RadioGroup1->OnChosen([this](int) { Guarded(this, [this] { RadioGroup1Click(); }); });
 
     RadioGroup2
@@ -130,7 +95,7 @@ void TPipeForm::createControls()
     RadioGroup2->OnChosen([this](int) { Guarded(this, [this] { RadioGroup2Click(); }); });
 
     createInputRows();
-    Choke = Made<QLabel>(ChokeRow);
+    Choke = Controls::Create<QLabel>(this, ChokeRow);
     createResultRows();
 
     CalcBtn = PushButton(this, "CalcBtn", QStringLiteral("CALCULATE"), Rect(16, 408, 113, 25));
@@ -173,51 +138,36 @@ void TPipeForm::createInputRows()
         const std::string caption = "Caption_" + name, unit = "Units_" + name;
         const char *what = PipeInputs[i].caption; // the last row's follows what is asked
         const int y = InputsY + InputPitchTimesTwo * static_cast<int>(i) / 2;
-        m_captions[i] = Made<QLabel>({.kind = i + 1 < Fields ? Kind::Caption : Kind::Status,
-                                      .name = caption.c_str(),
-                                      .text = i + 1 < Fields ? what : "Name of the given value",
-                                      .x = CaptionX,
-                                      .y = y,
-                                      .w = UnitX - CaptionX,
-                                      .h = 20,
-                                      .color = InputColor});
-        m_units[i] = Made<QLabel>({.kind = Kind::Unit,
-                                   .name = unit.c_str(),
-                                   .text = what,
-                                   .x = UnitX,
-                                   .y = y,
-                                   .w = FieldX - UnitX,
-                                   .color = InputColor});
-        m_fields[i] = Made<QLineEdit>({.kind = Kind::Edit,
-                                       .name = FieldNames[i],
-                                       .text = what,
-                                       .x = FieldX,
-                                       .y = y - 4,
-                                       .w = FieldW});
+        m_captions[i] = Controls::Create<QLabel>(
+            this, {.kind = i + 1 < Fields ? Kind::Caption : Kind::Status,
+                   .name = caption.c_str(),
+                   .text = i + 1 < Fields ? what : "Name of the given value",
+                   .x = CaptionX,
+                   .y = y,
+                   .w = UnitX - CaptionX,
+                   .h = 20,
+                   .color = InputColor});
+        m_units[i] = Controls::Create<QLabel>(this, {.kind = Kind::Unit,
+                                                     .name = unit.c_str(),
+                                                     .text = what,
+                                                     .x = UnitX,
+                                                     .y = y,
+                                                     .w = FieldX - UnitX,
+                                                     .color = InputColor});
+        m_fields[i] = Controls::Create<QLineEdit>(this, {.kind = Kind::Edit,
+                                                         .name = FieldNames[i],
+                                                         .text = what,
+                                                         .x = FieldX,
+                                                         .y = y - 4,
+                                                         .w = FieldW});
         m_fields[i]->setEnabled(false);
-        NozzleControls::AdvanceOnEnter(m_fields[i]); // to CALCULATE after the last
+        Controls::AdvanceOnEnter(m_fields[i]); // to CALCULATE after the last
     }
 }
 
 void TPipeForm::createResultRows()
 {
-    for (std::size_t row = 0; row < PipeResults.size(); ++row) {
-        const PipeResult &r = PipeResults[row];
-        const int y = ResultsY + RowPitch * static_cast<int>(row);
-        const QString caption = QString::fromUtf8(r.caption);
-        Label(this, (QByteArray("Caption_") + r.id).constData(), caption, ResultsX, y,
-              Font(13, true), ResultColor);
-        QLabel *value = Label(this, (QByteArray("Res_") + r.id).constData(), QString(), ValuesX, y,
-                              Font(13, true), Black, UnitsX - ValuesX, 20);
-        FitValue(value, ValueDigits);
-        DescribeValue(value, caption);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        m_values[row] = value;
-        QLabel *unit = Label(this, (QByteArray("Units_") + r.id).constData(), QString(), UnitsX, y,
-                             Font(13, true), ResultColor, 688 - UnitsX, 20);
-        DescribeValue(unit, caption + QStringLiteral(" units"));
-        m_unitLabels[row] = unit;
-    }
+    m_results.Lay(this, PipeResults, ResultsLayout);
 }
 
 // The keyboard's path: units, what is asked, the fields top to bottom, CALCULATE, Show Chart,
@@ -250,6 +200,11 @@ const PipeInput &TPipeForm::inputOf(std::size_t field) const
     return field + 1 < Fields ? PipeInputs[field] : GivenInput(ask());
 }
 
+QLineEdit *TPipeForm::fieldOf(std::string PipeFields::*field) const
+{
+    return m_fields[static_cast<std::size_t>(&InputOf(field) - PipeInputs)];
+}
+
 PipeFields TPipeForm::fields() const
 {
     PipeFields texts;
@@ -260,17 +215,17 @@ PipeFields TPipeForm::fields() const
 
 void TPipeForm::describeInputs()
 {
-    const int chosenSystem = RadioGroup1->ItemIndex() < 0 ? -1 : IsSI;
+    const std::optional<UnitSystem> chosen = ChosenSystem(RadioGroup1);
     for (std::size_t i = 0; i < Fields; ++i) {
         const PipeInput &input = inputOf(i);
         const QString caption = QString::fromUtf8(input.caption);
         m_captions[i]->setText(caption);
-        m_units[i]->setText(chosenSystem < 0 ? QString()
-                                             : QString::fromStdString(UnitText(
-                                                 input.quantity, system(), UnitForm::Bracketed)));
+        m_units[i]->setText(!chosen ? QString()
+                                    : QString::fromStdString(
+                                        UnitText(input.quantity, *chosen, UnitForm::Bracketed)));
         DescribeValue(m_units[i], caption + QStringLiteral(" units"));
         m_fields[i]->setAccessibleName(caption);
-        m_fields[i]->setToolTip(TipOf(input, chosenSystem));
+        m_fields[i]->setToolTip(InputTip(input.caption, input.hint, chosen));
     }
 }
 
@@ -278,8 +233,7 @@ void TPipeForm::describeInputs()
 void TPipeForm::clearValues()
 {
     Choke->clear();
-    for (QLabel *value : m_values)
-        value->clear();
+    m_results.ClearValues();
     m_actions->Clear();
     m_lastChart.reset();
     m_chartAction->setEnabled(false);
@@ -303,11 +257,10 @@ void TPipeForm::RadioGroup1Click()
         field->setEnabled(true);
     }
     const double roughness = IsSI ? DefaultRoughnessMm : DefaultRoughnessInches;
-    m_fields[RoughnessInput]->setText(
-        QString::fromStdString(FormatGeneral(roughness, ValueDigits, DecimalSeparator())));
-    for (std::size_t row = 0; row < PipeResults.size(); ++row)
-        m_unitLabels[row]->setText(QString::fromStdString(
-            UnitText(PipeResults[row].quantity, system(), UnitForm::Bracketed)));
+    fieldOf(&PipeFields::roughness)
+        ->setText(
+            QString::fromStdString(FormatGeneral(roughness, ValueDigits, DecimalSeparator())));
+    m_results.SetUnits(system());
     CalcBtn->setEnabled(true);
     describeInputs();
 }
@@ -334,12 +287,8 @@ void TPipeForm::CalcBtnClick()
 void TPipeForm::showResult(const ToolResult &result)
 {
     if (result.choked)
-        Choke->setText(*result.choked ? QStringLiteral("CHOKED FLOW")
-                                      : QStringLiteral("UNCHOKED FLOW"));
-    for (const ShownQuantity &q : result.shown)
-        for (std::size_t row = 0; row < PipeResults.size(); ++row)
-            if (std::string_view(PipeResults[row].id) == q.id)
-                m_values[row]->setText(QString::fromStdString(q.text));
+        Choke->setText(QString::fromUtf8(FlowText(*result.choked)));
+    m_results.Show(result);
     if (result.outcome == Outcome::Done)
         keepForCopy(result);
     if (result.outcome == Outcome::Done && result.pipeChart) {
@@ -356,21 +305,12 @@ void TPipeForm::showResult(const ToolResult &result)
 
 void TPipeForm::keepForCopy(const ToolResult &result)
 {
-    std::vector<ResultRow> rows;
+    std::vector<CopyInput> inputs;
     for (std::size_t i = 0; i < Fields; ++i) {
         const PipeInput &input = inputOf(i);
-        rows.push_back(
-            {QString::fromUtf8(input.caption), m_fields[i]->text(),
-             QString::fromStdString(UnitText(input.quantity, system(), UnitForm::Bracketed)),
-             std::nullopt});
+        inputs.push_back({input.caption, m_fields[i]->text().toStdString(), input.quantity});
     }
-    rows.push_back({QStringLiteral("Flow"), Choke->text(), QString(), std::nullopt});
-    for (const ShownQuantity &q : result.shown)
-        rows.push_back({QString::fromUtf8(q.caption), QString::fromStdString(q.text),
-                        QString::fromStdString(q.unit), q.value});
-    m_actions->SetResults(IsSI ? QStringLiteral("Pipe flow, S.I.")
-                               : QStringLiteral("Pipe flow, Imperial"),
-                          std::move(rows), QString());
+    m_actions->SetResults(CopyOf("Pipe flow", system(), "", inputs, result), "");
 }
 
 void TPipeForm::CloseBtnClick()

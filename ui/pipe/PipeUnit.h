@@ -2,6 +2,7 @@
 
 #include "calc/PipeFields.h"
 #include "calc/ToolResult.h"
+#include "ui/kit/ResultRows.h"
 
 #include <QWidget>
 
@@ -15,9 +16,6 @@ class QPushButton;
 class RadioGroup;
 class ResultActions;
 class TPipeChartForm;
-namespace NozzleControls {
-struct Control;
-}
 
 // Isothermal flow of steam through a pipe, by IAPWS-IF97: the mass flow for a downstream
 // pressure, or the outlet pressure for a mass flow, with the pipe's choke.
@@ -39,7 +37,7 @@ public:
 
 private:
     // One field per input of PipeInputs but the two ways to ask, which share the last.
-    static constexpr std::size_t Fields = PipeInputs.size() - 1;
+    static constexpr std::size_t Fields = std::size(PipeInputs) - 1;
 
     void createControls();
     void createInputRows();
@@ -55,8 +53,7 @@ private:
     PipeAsk ask() const;
     const PipeInput &inputOf(std::size_t field) const;
     PipeFields fields() const;
-    template<typename Control>
-    Control *Made(const NozzleControls::Control &row);
+    QLineEdit *fieldOf(std::string PipeFields::*field) const;
 
     RadioGroup *RadioGroup1;
     RadioGroup *RadioGroup2;
@@ -67,8 +64,7 @@ private:
     std::array<QLabel *, Fields> m_captions;
     std::array<QLabel *, Fields> m_units;
     std::array<QLineEdit *, Fields> m_fields;
-    std::array<QLabel *, PipeResults.size()> m_values;
-    std::array<QLabel *, PipeResults.size()> m_unitLabels;
+    ResultRows m_results;
     ResultActions *m_actions;
     QAction *m_chartAction;
     TPipeChartForm *m_chart = nullptr;

@@ -1,6 +1,6 @@
-#include "ScreenFit.h"
+#include "ui/kit/ScreenFit.h"
 
-#include "Design.h"
+#include "ui/kit/Design.h"
 
 #include <QAbstractButton>
 #include <QEvent>

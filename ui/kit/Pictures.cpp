@@ -1,6 +1,6 @@
-#include "Pictures.h"
+#include "ui/kit/Pictures.h"
 
-#include "Design.h"
+#include "ui/kit/Design.h"
 
 #include <QIconEngine>
 #include <QPainter>

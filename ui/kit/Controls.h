@@ -1,21 +1,21 @@
 #pragma once
 
-// The controls of the nozzle windows, described as data: a row per control says where it sits,
-// how it looks and what it does (the unit it labels, the result it shows, the input it reads).
-// Both windows build from rows, and the convergent-divergent window re-places, by name, the
-// controls it inherits.
+// A tool window's controls, described as data: a row per control says where it sits, how it
+// looks and what it does (the unit it labels, the result it shows, the input it reads). Windows
+// build from rows; a row of a wrong kind fails when the window is built.
 
-#include "calc/NozzleResults.h"
-#include "calc/ToolResult.h"
+#include "units/Quantities.h"
 
 #include <QColor>
 
 #include <optional>
+#include <stdexcept>
+#include <string>
 
 class QLineEdit;
 class QWidget;
 
-namespace NozzleControls {
+namespace Controls {
 
 // The legend's colours: what the user gives is green, what the window works out is red.
 inline const QColor InputColor(0, 128, 0);
@@ -29,14 +29,6 @@ enum class Kind {
     Edit,    // an input field
 };
 
-// What an input takes, in each unit system: its tooltip.
-struct Tip
-{
-    const char *what = nullptr; // also its caption in a copy
-    const char *si = nullptr;
-    const char *imperial = nullptr;
-};
-
 struct Control
 {
     Kind kind;
@@ -48,15 +40,24 @@ struct Control
     int pixels = 13;
     bool bold = true;
     bool underline = false;
-    // Unit: the quantity whose unit it shows; Edit: the quantity it is typed as.
-    std::optional<Quantity> quantity = std::nullopt;
-    std::optional<NozzleResult> result = std::nullopt; // Value: what it shows
-    std::string NozzleFields::*field = nullptr;        // Edit: where the calculation reads it
-    Tip tip = {};                                      // Edit
-    bool enabledBeforeUnits = false;                   // Edit: usable before units are chosen
+    std::optional<Quantity> quantity = std::nullopt; // Unit: the quantity whose unit it shows
+    const char *result = nullptr;                    // Value: the id of the result it shows
+    const char *input = nullptr;                     // Edit: the option name of the input it reads
+    bool enabledBeforeUnits = false;                 // Edit: usable before units are chosen
+    int digits = 3; // Value: the significant digits it has room for
 };
 
-QWidget *Create(QWidget *parent, const Control &control);
+QWidget *CreateControl(QWidget *parent, const Control &control);
+
+// The control of the row, of the type the caller needs: a row of another kind throws
+// std::logic_error, so that a window with a wrong row is never shown.
+template<typename T>
+T *Create(QWidget *parent, const Control &row)
+{
+    if (auto *made = qobject_cast<T *>(CreateControl(parent, row)))
+        return made;
+    throw std::logic_error(std::string(row.name) + " is of another kind");
+}
 
 // The panel at the top left of a tool window that says what the two colours mean.
 void CreateLegend(QWidget *parent);
@@ -73,4 +74,4 @@ struct Move
 };
 void Place(QWidget *control, const Move &move);
 
-} // namespace NozzleControls
+} // namespace Controls

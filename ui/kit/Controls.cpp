@@ -1,6 +1,6 @@
-#include "NozzleControls.h"
+#include "ui/kit/Controls.h"
 
-#include "Design.h"
+#include "ui/kit/Design.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -11,7 +11,7 @@
 
 using namespace Design;
 
-namespace NozzleControls {
+namespace Controls {
 
 namespace {
 constexpr int ValueWidth = 96;
@@ -19,7 +19,7 @@ constexpr int UnitWidth = 96;
 constexpr int EditHeight = 24;
 } // namespace
 
-QWidget *Create(QWidget *parent, const Control &s)
+QWidget *CreateControl(QWidget *parent, const Control &s)
 {
     QFont font = Font(s.pixels, s.bold);
     font.setUnderline(s.underline);
@@ -41,8 +41,8 @@ QWidget *Create(QWidget *parent, const Control &s)
     // One line of text high, so that a row's baseline alignment moves it into nothing below.
     const int h = s.h ? s.h : DesignPixels(QFontMetrics(font).height());
     QLabel *label = Label(parent, s.name, QString(), s.x, s.y, font, s.color, w, h);
-    if (s.kind == Kind::Value) // a result of three significant digits never clips
-        FitValue(label, 3);
+    if (s.kind == Kind::Value) // a result of so many significant digits never clips
+        FitValue(label, s.digits);
     DescribeValue(label, s.kind == Kind::Unit ? text + QStringLiteral(" units") : text);
     return label;
 }
@@ -98,4 +98,4 @@ void Place(QWidget *widget, const Move &m)
         label->adjustSize();
 }
 
-} // namespace NozzleControls
+} // namespace Controls

@@ -1,4 +1,4 @@
-#include "SafeSave.h"
+#include "ui/kit/SafeSave.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -7,22 +7,11 @@
 #include "calc/CopyText.h"
 
 #include <QObject>
-#include <QString>
-
-#include <optional>
-#include <vector>
+#include <string>
 
 class QAction;
 class QMimeData;
 class QWidget;
-
-struct ResultRow
-{
-    QString caption;
-    QString text;
-    QString unit;
-    std::optional<double> value; // full precision, in the chosen units; none for an input
-};
 
 class ResultActions : public QObject
 {
@@ -30,8 +19,7 @@ public:
     // Adds both actions to the window's context menu, disabled until a calculation completes.
     explicit ResultActions(QWidget *window);
 
-    // title: the tool and the unit system, e.g. "Convergent nozzle, S.I."
-    void SetResults(const QString &title, std::vector<ResultRow> rows, const QString &tablePath);
+    // tablePath: the steam table file read, "" for a tool that reads none.
     void SetResults(const CopyTable &copy, const std::string &tablePath);
     void Clear();
 
@@ -49,7 +37,6 @@ private:
     QWidget *m_window;
     QAction *m_copy;
     QAction *m_save;
-    QString m_title;
-    std::vector<ResultRow> m_rows;
-    QString m_tablePath;
+    CopyTable m_results;
+    std::string m_tablePath;
 };

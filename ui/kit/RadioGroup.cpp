@@ -1,6 +1,6 @@
-#include "RadioGroup.h"
+#include "ui/kit/RadioGroup.h"
 
-#include "Design.h"
+#include "ui/kit/Design.h"
 
 #include <QButtonGroup>
 #include <QEvent>

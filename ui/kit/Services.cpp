@@ -1,4 +1,4 @@
-#include "Services.h"
+#include "ui/kit/Services.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "FontChoice.h"
+#include "ui/kit/FontChoice.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,9 +1,9 @@
-#include "ResultActions.h"
+#include "ui/kit/ResultActions.h"
 
-#include "SafeSave.h"
-#include "Services.h"
 #include "messages/MessageService.h"
 #include "steam/TableLocation.h"
+#include "ui/kit/SafeSave.h"
+#include "ui/kit/Services.h"
 #include "units/CsvText.h"
 #include "units/NumberText.h"
 
@@ -23,6 +23,19 @@ QString Csv(const QString &text)
 {
     return QString::fromStdString(CsvCell(text.toStdString()));
 }
+
+// A copied row's texts, as Qt strings.
+struct Row
+{
+    explicit Row(const CopyRow &row)
+        : caption(QString::fromStdString(row.caption))
+        , text(QString::fromStdString(row.text))
+        , unit(QString::fromStdString(row.unit))
+        , value(row.value)
+    {}
+    QString caption, text, unit;
+    std::optional<double> value;
+};
 
 } // namespace
 
@@ -48,38 +61,28 @@ ResultActions::ResultActions(QWidget *window)
         edit->installEventFilter(this);
 }
 
-void ResultActions::SetResults(const QString &title, std::vector<ResultRow> rows,
-                               const QString &tablePath)
+void ResultActions::SetResults(const CopyTable &copy, const std::string &tablePath)
 {
-    m_title = title;
-    m_rows = std::move(rows);
+    m_results = copy;
     m_tablePath = tablePath;
     m_copy->setEnabled(true);
     m_save->setEnabled(true);
 }
 
-void ResultActions::SetResults(const CopyTable &copy, const std::string &tablePath)
-{
-    std::vector<ResultRow> rows;
-    for (const CopyRow &row : copy.rows)
-        rows.push_back({QString::fromStdString(row.caption), QString::fromStdString(row.text),
-                        QString::fromStdString(row.unit), row.value});
-    SetResults(QString::fromStdString(copy.title), std::move(rows),
-               QString::fromStdString(tablePath));
-}
-
 void ResultActions::Clear()
 {
-    m_rows.clear();
+    m_results = {};
     m_copy->setEnabled(false);
     m_save->setEnabled(false);
 }
 
 QMimeData *ResultActions::Copy() const
 {
-    QString text = m_title + QLatin1Char('\n');
-    QString html = QStringLiteral("<table><caption>%1</caption>").arg(m_title.toHtmlEscaped());
-    for (const ResultRow &row : m_rows) {
+    const QString title = QString::fromStdString(m_results.title);
+    QString text = title + QLatin1Char('\n');
+    QString html = QStringLiteral("<table><caption>%1</caption>").arg(title.toHtmlEscaped());
+    for (const CopyRow &copied : m_results.rows) {
+        const Row row(copied);
         text += row.caption + QLatin1Char('\t') + row.text + QLatin1Char('\t') + row.unit
                 + QLatin1Char('\n');
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>")
@@ -97,15 +100,17 @@ QMimeData *ResultActions::Copy() const
 bool ResultActions::SaveTo(const QString &path) const
 {
     QString csv = QStringLiteral("Caption,Value,Unit,Full value\n");
-    csv += Csv(m_title) + QStringLiteral(",,,\n");
-    for (const ResultRow &row : m_rows)
+    csv += Csv(QString::fromStdString(m_results.title)) + QStringLiteral(",,,\n");
+    for (const CopyRow &copied : m_results.rows) {
+        const Row row(copied);
         csv += Csv(row.caption) + QLatin1Char(',') + Csv(row.text) + QLatin1Char(',')
                + Csv(row.unit) + QLatin1Char(',')
                + (row.value ? QString::fromStdString(ExactText(*row.value)) : QString())
                + QLatin1Char('\n');
-    if (!m_tablePath.isEmpty()) // a tool that computes its steam reads no table
+    }
+    if (!m_tablePath.empty()) // a tool that computes its steam reads no table
         csv += QStringLiteral("Steam table file,")
-               + Csv(QString::fromStdString(AbsoluteTablePath(m_tablePath.toStdString())))
+               + Csv(QString::fromStdString(AbsoluteTablePath(m_tablePath)))
                + QStringLiteral(",,\n");
     const QString failed = SaveBytes(path, csv.toUtf8());
     if (failed.isEmpty())

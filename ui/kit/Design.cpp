@@ -1,6 +1,6 @@
-#include "Design.h"
+#include "ui/kit/Design.h"
 
-#include "FontChoice.h"
+#include "ui/kit/FontChoice.h"
 
 #include <QFontMetrics>
 #include <QLabel>
