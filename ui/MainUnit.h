@@ -20,14 +20,14 @@ public:
     void smnRefClick();
     void ExitBtnClick();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
     // The place of the picture button at that place in the rows, and the client's size for so
     // many tools, in design pixels.
     static QRect ButtonPlace(int place);
     static QSize ClientSize(int tools);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void createMenu();

@@ -32,28 +32,11 @@
 #include <cmath>
 #include <memory>
 
-Q_DECLARE_METATYPE(NozzleFields)
-
 namespace {
 
 TNozConForm *Window(const QString &name)
 {
     return name == QLatin1String("NozConForm") ? NozConForm : NozDivForm;
-}
-
-void Calculate(TNozConForm *window, int units, const NozzleFields &f)
-{
-    Choose(window, "RadioGroup1", units);
-    for (const auto &[name, text] :
-         QList<QPair<const char *, std::string>>{{"UpPress", f.upPressure},
-                                                 {"UpDf", f.dryness},
-                                                 {"UpSup", f.superheat},
-                                                 {"ThDia", f.throatDiameter},
-                                                 {"DPres", f.downPressure}})
-        EditOf(window, name)->setText(QString::fromStdString(text));
-    if (window == NozDivForm)
-        EditOf(window, "NozEffy")->setText(QString::fromStdString(f.efficiency));
-    ButtonOf(window, "CalcBtn")->click();
 }
 
 // The colour a state's marker is seen in: its fill, or its ring when hollow.
@@ -99,7 +82,7 @@ class ChartTest : public QObject
 
     TChartForm *openChart(TNozConForm *window, int units, const NozzleFields &fields)
     {
-        Calculate(window, units, fields);
+        CalculateNozzle(window, units, fields);
         window->ShowChart();
         TChartForm *chart = window->Chart();
         if (chart)
@@ -325,7 +308,7 @@ private slots:
                 QVERIFY2(!cell.contains("nan") && !cell.contains("inf"), qPrintable(cell));
             }
         // As typed into the window: a superheat too large for any steam.
-        Calculate(NozDivForm, 1, NozzleFields{"1", "1", "1e300", "10", "0.1", "90"});
+        CalculateNozzle(NozDivForm, 1, NozzleFields{"1", "1", "1e300", "10", "0.1", "90"});
         if (TChartForm *real = (NozDivForm->ShowChart(), NozDivForm->Chart())) {
             VerifyAllFinite(real->Mollier());
             VerifyAllFinite(real->MassVelocity());
@@ -336,7 +319,7 @@ private slots:
     // changes nothing.
     void saturationLineIsTheLoadedTable()
     {
-        Calculate(NozConForm, 1, NozzleFields{"1", "1", "0", "10", "0.1", ""});
+        CalculateNozzle(NozConForm, 1, NozzleFields{"1", "1", "0", "10", "0.1", ""});
         std::string damaged = ReadRealTable();
         const double inf = INFINITY;
         for (int row = 0; row < TableRows; ++row)
@@ -465,7 +448,7 @@ private slots:
         if (unitChange)
             Choose(NozConForm, "RadioGroup1", 0);
         else
-            Calculate(NozConForm, 1, fields);
+            CalculateNozzle(NozConForm, 1, fields);
         QVERIFY(!chart->isVisible());
         QVERIFY(!ShowChartAction(NozConForm)->isEnabled());
         QVERIFY(!ActionsOf(NozConForm)->copyAction()->isEnabled());
@@ -477,7 +460,7 @@ private slots:
         openChart(NozConForm, 1, NozzleFields{"1", "1", "0", "10", "0.1", ""});
         const QPointF first
             = SeriesNamed(NozConForm->Chart()->Mollier(), "Inlet")->points().first();
-        Calculate(NozConForm, 1, NozzleFields{"5", "1", "0", "10", "0.1", ""});
+        CalculateNozzle(NozConForm, 1, NozzleFields{"5", "1", "0", "10", "0.1", ""});
         QVERIFY(SeriesNamed(NozConForm->Chart()->Mollier(), "Inlet")->points().first() != first);
     }
 

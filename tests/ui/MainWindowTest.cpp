@@ -6,6 +6,7 @@
 #include "ToolWindows.h"
 #include "UiSupport.h"
 #include "pipe/PipeUnit.h"
+#include "ui/kit/Design.h"
 #include "ui/kit/Pictures.h"
 #include "ui/nozzle/NozConUnit.h"
 #include "ui/nozzle/NozDivUnit.h"
@@ -220,6 +221,39 @@ private slots:
             QVERIFY(button->text().isEmpty());
             QVERIFY(!button->accessibleName().isEmpty());
         }
+    }
+
+    // One row of the tool table gives a tool its button, with its picture and tooltip, its menu
+    // item and its window.
+    void everyToolHasAButtonAMenuItemAndAWindow()
+    {
+        NeedForms();
+        for (const ToolWindow &tool : ToolWindows()) {
+            auto *button = qobject_cast<QPushButton *>(ButtonOf(MainForm, tool.buttonName));
+            QCOMPARE(button->toolTip(), QString::fromUtf8(tool.title));
+            QVERIFY(!button->icon().isNull());
+            const QRect place = TMainForm::ButtonPlace(tool.button);
+            QCOMPARE(button->geometry(),
+                     Design::Rect(place.x(), place.y(), place.width(), place.height()));
+            auto *item = MainForm->findChild<QAction *>(QString::fromLatin1(tool.menuName));
+            QVERIFY2(item, tool.menuName);
+            item->trigger();
+            QVERIFY(tool.window() && tool.window()->isVisible());
+        }
+    }
+
+    // Tools beyond a row of five start a second row: the first row stays where it is, Exit moves
+    // down with the rows, and nine tools still fit a 1280 x 1024 screen at scale 2.
+    void theLauncherMakesRoomForMoreTools()
+    {
+        QCOMPARE(TMainForm::ButtonPlace(0), QRect(24, 80, 65, 65));
+        QCOMPARE(TMainForm::ButtonPlace(4), QRect(376, 80, 65, 65));
+        QCOMPARE(TMainForm::ButtonPlace(5), QRect(24, 168, 65, 65));
+        QCOMPARE(TMainForm::ButtonPlace(8), QRect(288, 168, 65, 65));
+        QCOMPARE(TMainForm::ClientSize(5), QSize(467, 217));
+        QCOMPARE(TMainForm::ClientSize(9), QSize(467, 305));
+        const int menuAndFrame = MainForm->height() - Design::Px(217);
+        QVERIFY(2 * (Design::Px(305) + menuAndFrame) < 1024 - 64); // a panel may take 64
     }
 
     void aboutAndReferencesAreModal_data()

@@ -1,5 +1,7 @@
 #include "ToolWindows.h"
 #include "UiSupport.h"
+#include "calc/CopyText.h"
+#include "calc/Tools.h"
 #include "nozzle/Throat.h"
 #include "ui/kit/Design.h"
 #include "ui/kit/RadioGroup.h"
@@ -19,8 +21,6 @@
 
 namespace {
 
-using Fields = QList<QPair<const char *, QString>>;
-
 const char *const ConResults[]
     = {"ResTSv", "TPres", "ResTX", "ResTG", "ResTQ", "ResM", "ResTMach", "Choke"};
 const char *const DivResults[]
@@ -36,31 +36,8 @@ QStringList Texts(QWidget *form, const char *const (&names)[N])
     return texts;
 }
 
-void Fill(QWidget *form, const Fields &fields)
-{
-    for (const auto &[name, text] : fields)
-        EditOf(form, name)->setText(text);
-}
-
-void Calculate(QWidget *form, int units, const Fields &fields)
-{
-    Choose(form, "RadioGroup1", units);
-    Fill(form, fields);
-    ButtonOf(form, "CalcBtn")->click();
-}
-
-const Fields ConSi
-    = {{"UpPress", "1"}, {"UpDf", "1"}, {"UpSup", "0"}, {"ThDia", "10"}, {"DPres", "0.1"}};
-const Fields DivSi = {{"UpPress", "1"}, {"UpDf", "1"},    {"UpSup", "0"},
-                      {"ThDia", "10"},  {"DPres", "0.1"}, {"NozEffy", "90"}};
-
-Fields With(Fields fields, const char *name, const QString &text)
-{
-    for (auto &field : fields)
-        if (qstrcmp(field.first, name) == 0)
-            field.second = text;
-    return fields;
-}
+const NozzleFields ConSi{"1", "1", "0", "10", "0.1", ""};
+const NozzleFields DivSi{"1", "1", "0", "10", "0.1", "90"};
 
 // The convergent window changed as a derived window changes it: moves by name, then additions.
 class ChangedWindow : public TNozConForm
@@ -139,7 +116,7 @@ class NozzleWindowsTest : public QObject
 
     static void addStopColumns()
     {
-        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<NozzleFields>("fields");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("error");
@@ -149,13 +126,13 @@ class NozzleWindowsTest : public QObject
     // every result keeps its text.
     void expectStopLeavesResults(QWidget *form, const std::function<QStringList()> &results)
     {
-        QFETCH(Fields, fields);
+        QFETCH(NozzleFields, fields);
         QFETCH(QString, message);
         QFETCH(QString, caption);
         QFETCH(QString, error);
         const QStringList before = results();
         m_forms->rec.clear();
-        Fill(form, fields);
+        FillNozzle(form, fields);
         ButtonOf(form, "CalcBtn")->click();
         std::vector<RecordedMessage> expected;
         if (!message.isEmpty())
@@ -186,78 +163,74 @@ private slots:
         QVERIFY(EditOf(NozDivForm, "NozEffy")->isEnabled());
     }
 
-    void convergent_data()
+    // The numbers themselves, once a window: the rest compare each window with its calculation.
+    void showsTheReferenceResults()
     {
-        QTest::addColumn<int>("units");
-        QTest::addColumn<Fields>("fields");
-        QTest::addColumn<QStringList>("shown");
-        QTest::newRow("siChoked") << 1 << ConSi
-                                  << QStringList{"0.317", "0.573", "0.961", "1.44E3",
-                                                 "457",   "0.113", "1",     "CHOKED FLOW"};
-        QTest::newRow("siUnchoked") << 1 << With(ConSi, "DPres", "0.8")
-                                    << QStringList{"0.236", "0.8",    "0.983", "1.24E3",
-                                                   "293",   "0.0972", "0.661", "UNCHOKED FLOW"};
-        // 130 psig is 0.998 MPa; 18 deg.F of superheat is 10 K; lb/hr sq.in per the label.
-        QTest::newRow("imperialChoked") << 0
-                                        << Fields{{"UpPress", "130"},
-                                                  {"UpDf", "1"},
-                                                  {"UpSup", "18"},
-                                                  {"ThDia", "0.5"},
-                                                  {"DPres", "0"}}
-                                        << QStringList{"5.13",   "68.3",   "0.971", "7.34E3",
-                                                       "1.51E3", "1.44E3", "1",     "CHOKED FLOW"};
-        QTest::newRow("imperialUnchoked")
-            << 0
-            << Fields{{"UpPress", "130"},
-                      {"UpDf", "0.9"},
-                      {"UpSup", "0"},
-                      {"ThDia", "0.5"},
-                      {"DPres", "100"}}
-            << QStringList{"3.45", "100",    "0.887", "6.73E3",
-                           "929",  "1.32E3", "0.674", "UNCHOKED FLOW"};
-        QTest::newRow("equalPressuresNoFlow")
-            << 1 << With(ConSi, "DPres", "1")
-            << QStringList{"0.194", "1", "1", "0", "0", "0", "0", "UNCHOKED FLOW"};
-        QTest::newRow("equalPressuresNegativeSuperheatNoFlow")
-            << 1
-            << Fields{{"UpPress", "1"},
-                      {"UpDf", "1"},
-                      {"UpSup", "-300"},
-                      {"ThDia", "10"},
-                      {"DPres", "1"}}
-            << QStringList{"0.131", "1", "0.672", "0", "0", "0", "0", "UNCHOKED FLOW"};
-        QTest::newRow("equalPressuresNearCriticalNoFlow")
-            << 1
-            << Fields{{"UpPress", "22"},
-                      {"UpDf", "1"},
-                      {"UpSup", "149"},
-                      {"ThDia", "10"},
-                      {"DPres", "22"}}
-            << QStringList{"0.00527", "22", "1", "0", "0", "0", "0", "UNCHOKED FLOW"};
+        CalculateNozzle(NozConForm, 1, ConSi);
+        QCOMPARE(Texts(NozConForm, ConResults), (QStringList{"0.317", "0.573", "0.961", "1.44E3",
+                                                             "457", "0.113", "1", "CHOKED FLOW"}));
+        CalculateNozzle(NozDivForm, 1, DivSi);
+        QCOMPARE(Texts(NozDivForm, DivResults),
+                 (QStringList{"0.317", "0.573", "0.961", "1.44E3", "457", "0.113", "105", "1",
+                              "1.5", "0.885", "567", "851", "362", "2.16", "2.54", "16"}));
     }
 
-    void convergent()
+    void calculates_data()
     {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("units");
+        QTest::addColumn<NozzleFields>("fields");
+        QTest::newRow("convergentSiChoked") << "NozConForm" << 1 << ConSi;
+        QTest::newRow("convergentSiUnchoked")
+            << "NozConForm" << 1 << With(ConSi, &NozzleFields::downPressure, "0.8");
+        // 130 psig is 0.998 MPa; 18 deg.F of superheat is 10 K.
+        QTest::newRow("convergentImperialChoked")
+            << "NozConForm" << 0 << NozzleFields{"130", "1", "18", "0.5", "0"};
+        QTest::newRow("convergentImperialUnchoked")
+            << "NozConForm" << 0 << NozzleFields{"130", "0.9", "0", "0.5", "100"};
+        QTest::newRow("convergentEqualPressuresNoFlow")
+            << "NozConForm" << 1 << With(ConSi, &NozzleFields::downPressure, "1");
+        QTest::newRow("convergentEqualPressuresNegativeSuperheatNoFlow")
+            << "NozConForm" << 1 << NozzleFields{"1", "1", "-300", "10", "1"};
+        QTest::newRow("convergentEqualPressuresNearCriticalNoFlow")
+            << "NozConForm" << 1 << NozzleFields{"22", "1", "149", "10", "22"};
+        QTest::newRow("divergentSi90") << "NozDivForm" << 1 << DivSi;
+        QTest::newRow("divergentImperial90")
+            << "NozDivForm" << 0 << NozzleFields{"130", "1", "0", "0.5", "0", "90"};
+        QTest::newRow("divergentEfficiency100")
+            << "NozDivForm" << 1 << With(DivSi, &NozzleFields::efficiency, "100");
+    }
+
+    // Every value label and the choke show what the calculation gives for the window's inputs.
+    void calculates()
+    {
+        QFETCH(QString, form);
         QFETCH(int, units);
-        QFETCH(Fields, fields);
-        QFETCH(QStringList, shown);
-        Calculate(NozConForm, units, fields);
+        QFETCH(NozzleFields, fields);
+        const bool con = form == QLatin1String("NozConForm");
+        TNozConForm *window = con ? NozConForm : NozDivForm;
+        CalculateNozzle(window, units, fields);
         QCOMPARE(m_forms->rec.errors, QStringList());
         QVERIFY(m_forms->rec.messages.empty());
-        QCOMPARE(Texts(NozConForm, ConResults), shown);
-        QVERIFY(ButtonOf(NozConForm, "CalcBtn")->isEnabled());
+        const UnitSystem system = units ? UnitSystem::SI : UnitSystem::Imperial;
+        const ToolResult result
+            = con ? ConvergentNozzle(system, ".", fields, ChartWanted::No)
+                  : ConvergentDivergentNozzle(system, ".", fields, ChartWanted::No);
+        QCOMPARE(result.shown.size(),
+                 (con ? ConvergentResults : ConvergentDivergentResults).size());
+        for (const ShownQuantity &q : result.shown)
+            QCOMPARE(window->ResultLabel(q.id)->text(), QString::fromStdString(q.text));
+        QCOMPARE(Text(window, "Choke"),
+                 result.choked ? QString::fromUtf8(FlowText(*result.choked)) : QString());
+        QVERIFY(ButtonOf(window, "CalcBtn")->isEnabled());
     }
 
     void imperialMassVelocityIsPerHour()
     {
-        Calculate(NozConForm, 1, ConSi);
+        CalculateNozzle(NozConForm, 1, ConSi);
         const double si = LabelOf(NozConForm, "ResTG")->text().toDouble();
         Choose(NozConForm, "RadioGroup1", 0);
-        Fill(NozConForm, {{"UpPress", Fmt(MPaToPsig(1), 17)},
-                          {"UpDf", "1"},
-                          {"UpSup", "0"},
-                          {"ThDia", "1"},
-                          {"DPres", "0"}});
+        FillNozzle(NozConForm, {Fmt(MPaToPsig(1), 17).toStdString(), "1", "0", "1", "0"});
         ButtonOf(NozConForm, "CalcBtn")->click();
         QCOMPARE(Text(NozConForm, "TGUnits"), QStringLiteral("(lb/hr sq.in)"));
         const double imperial = LabelOf(NozConForm, "ResTG")->text().toDouble();
@@ -267,42 +240,45 @@ private slots:
     void convergentChecks_data()
     {
         addStopColumns();
-        QTest::newRow("downAboveUp") << With(ConSi, "DPres", "2")
+        QTest::newRow("downAboveUp") << With(ConSi, &NozzleFields::downPressure, "2")
                                      << "Downstream pressure must be less than upstream pressure"
                                      << "Message"
                                      << "";
-        QTest::newRow("drynessAbove1")
-            << With(ConSi, "UpDf", "1.5") << "Dryness fraction must be in range 0 to 1"
-            << "Message"
-            << "";
-        QTest::newRow("drynessBelow0")
-            << With(ConSi, "UpDf", "-0.1") << "Dryness fraction must be in range 0 to 1"
-            << "Message"
-            << "";
-        QTest::newRow("upstreamNotANumber") << With(ConSi, "UpPress", "abc") << ""
+        QTest::newRow("drynessAbove1") << With(ConSi, &NozzleFields::dryness, "1.5")
+                                       << "Dryness fraction must be in range 0 to 1"
+                                       << "Message"
+                                       << "";
+        QTest::newRow("drynessBelow0") << With(ConSi, &NozzleFields::dryness, "-0.1")
+                                       << "Dryness fraction must be in range 0 to 1"
+                                       << "Message"
+                                       << "";
+        QTest::newRow("upstreamNotANumber") << With(ConSi, &NozzleFields::upPressure, "abc") << ""
                                             << ""
                                             << "'abc' is not a valid floating point value";
-        QTest::newRow("emptyDiameter") << With(ConSi, "ThDia", "") << ""
+        QTest::newRow("emptyDiameter") << With(ConSi, &NozzleFields::throatDiameter, "") << ""
                                        << ""
                                        << "'' is not a valid floating point value";
         QTest::newRow("noUpstreamState")
-            << With(With(ConSi, "UpPress", "0"), "DPres", "0") << "Failed to get steamflow"
+            << With(With(ConSi, &NozzleFields::upPressure, "0"), &NozzleFields::downPressure, "0")
+            << "Failed to get steamflow"
             << "fault"
             << "";
-        QTest::newRow("upstreamOverflows") << With(ConSi, "UpPress", "1e308") << ""
+        QTest::newRow("upstreamOverflows") << With(ConSi, &NozzleFields::upPressure, "1e308") << ""
                                            << ""
                                            << "Floating point overflow";
     }
 
     void convergentChecks()
     {
-        Calculate(NozConForm, 1, With(ConSi, "DPres", "0.8"));
+        CalculateNozzle(NozConForm, 1, With(ConSi, &NozzleFields::downPressure, "0.8"));
         expectStopLeavesResults(NozConForm, [] { return Texts(NozConForm, ConResults); });
     }
 
     void superheatForcesDrynessOne()
     {
-        Calculate(NozConForm, 1, With(With(ConSi, "UpSup", "20"), "UpDf", "0.9"));
+        CalculateNozzle(
+            NozConForm, 1,
+            With(With(ConSi, &NozzleFields::superheat, "20"), &NozzleFields::dryness, "0.9"));
         QCOMPARE(m_forms->rec.messages,
                  (std::vector<RecordedMessage>{
                      {"If Superheated, the Dryness Fraction must be 1.0", "Message"}}));
@@ -312,7 +288,7 @@ private slots:
 
     void unitChangeClearsAllButChoke()
     {
-        Calculate(NozConForm, 1, ConSi);
+        CalculateNozzle(NozConForm, 1, ConSi);
         Choose(NozConForm, "RadioGroup1", 0);
         for (const char *name : {"DPres", "UpPress", "UpDf", "UpSup", "ThDia", "ResTSv", "TPres",
                                  "ResTX", "ResTG", "ResTQ", "ResM", "ResTMach"})
@@ -351,7 +327,7 @@ private slots:
                          window->findChild<QWidget *>(QString::fromLatin1(other))->geometry()),
                      other);
 
-        Calculate(window, 1, con ? ConSi : DivSi);
+        CalculateNozzle(window, 1, con ? ConSi : DivSi);
         QCOMPARE(Text(window, "TPres"), QStringLiteral("0.573"));
         Choose(window, "ModelGroup", 1);
         QCOMPARE(Text(window, "TPres"), QString());
@@ -387,7 +363,7 @@ private slots:
             = form == QLatin1String("NozConForm") ? static_cast<QWidget *>(NozConForm) : NozDivForm;
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        Calculate(window, 1, form == QLatin1String("NozConForm") ? ConSi : DivSi);
+        CalculateNozzle(window, 1, form == QLatin1String("NozConForm") ? ConSi : DivSi);
         m_forms->rec.clear();
         window->findChild<QWidget *>(order.first())->setFocus();
         for (int i = 1; i < order.size(); ++i) {
@@ -405,7 +381,7 @@ private slots:
     {
         NozConForm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(NozConForm));
-        Calculate(NozConForm, 1, ConSi);
+        CalculateNozzle(NozConForm, 1, ConSi);
         EditOf(NozConForm, "UpPress")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
@@ -416,41 +392,9 @@ private slots:
         QCOMPARE(Text(NozConForm, "UpSup"), QStringLiteral("8"));
     }
 
-    void divergent_data()
-    {
-        QTest::addColumn<int>("units");
-        QTest::addColumn<Fields>("fields");
-        QTest::addColumn<QStringList>("shown");
-        QTest::newRow("si90") << 1 << DivSi
-                              << QStringList{"0.317", "0.573", "0.961", "1.44E3", "457", "0.113",
-                                             "105",   "1",     "1.5",   "0.885",  "567", "851",
-                                             "362",   "2.16",  "2.54",  "16"};
-        QTest::newRow("imperial90")
-            << 0 << Fields{{"UpPress", "130"}, {"UpDf", "1"},  {"UpSup", "0"},
-                           {"ThDia", "0.5"},   {"DPres", "0"}, {"NozEffy", "90"}}
-            << QStringList{"5.08", "68.3",  "0.961",  "7.38E3", "1.5E3", "1.45E3", "44.9", "1",
-                           "23.7", "0.885", "2.93E3", "2.78E3", "155",   "2.15",   "2.52", "0.793"};
-        QTest::newRow("efficiency100")
-            << 1 << With(DivSi, "NozEffy", "100")
-            << QStringList{"0.317", "0.573", "0.961", "1.44E3", "457", "0.113", "105",  "1",
-                           "1.48",  "0.872", "598",   "884",    "391", "2.26",  "2.41", "15.5"};
-    }
-
-    void divergent()
-    {
-        QFETCH(int, units);
-        QFETCH(Fields, fields);
-        QFETCH(QStringList, shown);
-        Calculate(NozDivForm, units, fields);
-        QCOMPARE(m_forms->rec.errors, QStringList());
-        QVERIFY(m_forms->rec.messages.empty());
-        QCOMPARE(Texts(NozDivForm, DivResults), shown);
-        QCOMPARE(Text(NozDivForm, "Choke"), QString());
-    }
-
     void divergentZeroDownstreamIsANote()
     {
-        Calculate(NozDivForm, 1, With(DivSi, "DPres", "0"));
+        CalculateNozzle(NozDivForm, 1, With(DivSi, &NozzleFields::downPressure, "0"));
         QCOMPARE(m_forms->rec.messages,
                  (std::vector<RecordedMessage>{
                      {"This is not a realistic downstream pressure", "Note:"}}));
@@ -461,10 +405,10 @@ private slots:
 
     void divergentDownstreamAboveThroat()
     {
-        Calculate(NozDivForm, 1, DivSi);
+        CalculateNozzle(NozDivForm, 1, DivSi);
         const QStringList before = Texts(NozDivForm, DivResults);
         m_forms->rec.clear();
-        Fill(NozDivForm, {{"DPres", "0.9"}});
+        FillNozzle(NozDivForm, With(DivSi, &NozzleFields::downPressure, "0.9"));
         ButtonOf(NozDivForm, "CalcBtn")->click();
         QCOMPARE(m_forms->rec.messages,
                  (std::vector<RecordedMessage>{
@@ -477,10 +421,11 @@ private slots:
 
     void divergentExitBelowTableKeepsThroat()
     {
-        Calculate(NozDivForm, 1, DivSi);
+        CalculateNozzle(NozDivForm, 1, DivSi);
         const QStringList before = Texts(NozDivForm, DivResults);
         m_forms->rec.clear();
-        Fill(NozDivForm, {{"UpPress", "2"}, {"DPres", "0.0005"}});
+        FillNozzle(NozDivForm, With(With(DivSi, &NozzleFields::upPressure, "2"),
+                                    &NozzleFields::downPressure, "0.0005"));
         ButtonOf(NozDivForm, "CalcBtn")->click();
         QCOMPARE(m_forms->rec.messages,
                  (std::vector<RecordedMessage>{{"Out of range of Steam Tables", "Try Again?"}}));
@@ -494,18 +439,18 @@ private slots:
     void divergentChecks_data()
     {
         addStopColumns();
-        QTest::newRow("emptyEfficiency") << With(DivSi, "NozEffy", "") << ""
+        QTest::newRow("emptyEfficiency") << With(DivSi, &NozzleFields::efficiency, "") << ""
                                          << ""
                                          << "'' is not a valid floating point value";
-        QTest::newRow("drynessAbove1")
-            << With(DivSi, "UpDf", "1.5") << "Dryness fraction must be in range 0 to 1"
-            << "Message"
-            << "";
+        QTest::newRow("drynessAbove1") << With(DivSi, &NozzleFields::dryness, "1.5")
+                                       << "Dryness fraction must be in range 0 to 1"
+                                       << "Message"
+                                       << "";
         QTest::newRow("noUpstreamState")
-            << With(DivSi, "UpPress", "-1") << "Failed to get steamflow"
+            << With(DivSi, &NozzleFields::upPressure, "-1") << "Failed to get steamflow"
             << "fault"
             << "";
-        QTest::newRow("upstreamOverflows") << With(DivSi, "UpPress", "1e308") << ""
+        QTest::newRow("upstreamOverflows") << With(DivSi, &NozzleFields::upPressure, "1e308") << ""
                                            << ""
                                            << "Floating point overflow";
     }
@@ -514,25 +459,22 @@ private slots:
     void firstPointBelowTable_data()
     {
         QTest::addColumn<QString>("form");
-        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<NozzleFields>("fields");
         QTest::addColumn<bool>("note"); // the divergent window's note on a zero downstream
-        const Fields below = {{"UpPress", "0.0007"},
-                              {"UpDf", "1"},
-                              {"UpSup", "-300"},
-                              {"ThDia", "10"},
-                              {"DPres", "0"}};
+        const NozzleFields below{"0.0007", "1", "-300", "10", "0"};
         QTest::newRow("convergent") << "NozConForm" << below << false;
-        QTest::newRow("divergent") << "NozDivForm" << below + Fields{{"NozEffy", "90"}} << true;
+        QTest::newRow("divergent")
+            << "NozDivForm" << With(below, &NozzleFields::efficiency, "90") << true;
     }
 
     void firstPointBelowTable()
     {
         QFETCH(QString, form);
-        QFETCH(Fields, fields);
+        QFETCH(NozzleFields, fields);
         QFETCH(bool, note);
         QWidget *window
             = form == QLatin1String("NozConForm") ? static_cast<QWidget *>(NozConForm) : NozDivForm;
-        Calculate(window, 1, fields);
+        CalculateNozzle(window, 1, fields);
         std::vector<RecordedMessage> expected{{"Out of range of Steam Tables", "Try Again?"},
                                               {"Failed to get steamflow", "fault"}};
         if (note)
@@ -544,13 +486,13 @@ private slots:
 
     void divergentChecks()
     {
-        Calculate(NozDivForm, 1, DivSi);
+        CalculateNozzle(NozDivForm, 1, DivSi);
         expectStopLeavesResults(NozDivForm, [] { return Texts(NozDivForm, DivResults); });
     }
 
     void divergentUnitChangeClearsEfficiencyToo()
     {
-        Calculate(NozDivForm, 1, DivSi);
+        CalculateNozzle(NozDivForm, 1, DivSi);
         Choose(NozDivForm, "RadioGroup1", 0);
         QCOMPARE(Texts(NozDivForm, DivResults), QStringList(16, QString()));
         QCOMPARE(Text(NozDivForm, "NozEffy"), QString());

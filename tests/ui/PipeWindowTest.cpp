@@ -3,6 +3,8 @@
 #include "UiSupport.h"
 #include "pipe/PipeUnit.h"
 
+#include "calc/CopyText.h"
+#include "calc/Tools.h"
 #include "ui/kit/ResultActions.h"
 
 #include <QAction>
@@ -92,53 +94,63 @@ private slots:
     }
     void cleanup() { m_forms.reset(); }
 
+    // The numbers themselves, once: the rest compare the window with the calculation.
+    void showsTheReferenceFlow()
+    {
+        calculate(1, 0, {"1", "50", "50", "100", QString(), "0.8"});
+        QCOMPARE(m_forms->rec.errors, QStringList());
+        QCOMPARE(Text(PipeForm, "Choke"), QStringLiteral("UNCHOKED FLOW"));
+        QCOMPARE(Values(), (QStringList{"229.9", "0.3949", "201.1", "0.2222", "44.7", "0.08314",
+                                        "0.8", "0.2804", "56.4", "0.1043", "0.2", "5.852E5",
+                                        "0.0197", "0.1532", "0.6244"}));
+    }
+
     void showsTheFlow_data()
     {
         QTest::addColumn<int>("units");
         QTest::addColumn<int>("ask");
         QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QString>("choke");
-        QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("givenUnit");
         QTest::newRow("massFlowSi")
-            << 1 << 0 << QStringList{"1", "50", "50", "100", QString(), "0.8"} << "UNCHOKED FLOW"
-            << QStringList{"229.9",   "0.3949",  "201.1",  "0.2222", "44.7",
-                           "0.08314", "0.8",     "0.2804", "56.4",   "0.1043",
-                           "0.2",     "5.852E5", "0.0197", "0.1532", "0.6244"}
-            << "(MPa)";
+            << 1 << 0 << QStringList{"1", "50", "50", "100", QString(), "0.8"} << "(MPa)";
         QTest::newRow("chokedToVacuumSi")
-            << 1 << 0 << QStringList{"1", "50", "50", "100", QString(), "0"} << "CHOKED FLOW"
-            << QStringList{"229.9",  "0.6244",  "318",    "0.2222", "70.67",
-                           "0.1314", "0.1532",  "1.506",  "478.8",  "0.8718",
-                           "0.8468", "9.251E5", "0.0195", "0.1532", "0.6244"}
-            << "(MPa)";
+            << 1 << 0 << QStringList{"1", "50", "50", "100", QString(), "0"} << "(MPa)";
         QTest::newRow("downstreamPressureSi")
-            << 1 << 1 << QStringList{"1", "50", "50", "100", QString(), "0.3"} << "UNCHOKED FLOW"
-            << QStringList{"229.9",   "0.3",     "152.8",   "0.2222", "33.96",
-                           "0.06316", "0.89",    "0.251",   "38.35",  "0.07112",
-                           "0.11",    "4.445E5", "0.01986", "0.1532", "0.6244"}
-            << "(kg/s)";
+            << 1 << 1 << QStringList{"1", "50", "50", "100", QString(), "0.3"} << "(kg/s)";
         QTest::newRow("massFlowImperial")
-            << 0 << 0 << QStringList{"130", "90", "2", "300", QString(), "100"} << "UNCHOKED FLOW"
-            << QStringList{"445.6",   "3458",    "1101",    "3.567", "157.1",
-                           "0.08906", "100",     "4.544",   "200.1", "0.1128",
-                           "30",      "6.357E5", "0.01966", "8.568", "5356"}
-            << "(psig)";
+            << 0 << 0 << QStringList{"130", "90", "2", "300", QString(), "100"} << "(psig)";
+        QTest::newRow("noFlowHasNoFrictionFactor")
+            << 1 << 1 << QStringList{"1", "50", "50", "100", QString(), "0"} << "(kg/s)";
     }
 
+    // Every label shows what the calculation gives for the window's inputs, with its unit.
     void showsTheFlow()
     {
         QFETCH(int, units);
         QFETCH(int, ask);
         QFETCH(QStringList, texts);
-        QFETCH(QString, choke);
-        QFETCH(QStringList, values);
         QFETCH(QString, givenUnit);
         calculate(units, ask, texts);
         QCOMPARE(m_forms->rec.errors, QStringList());
         QCOMPARE(m_forms->rec.messages, std::vector<RecordedMessage>());
-        QCOMPARE(Text(PipeForm, "Choke"), choke);
-        QCOMPARE(Values(), values);
+        PipeFields fields;
+        for (std::size_t i = 0; i < std::size(Fields); ++i) {
+            const PipeInput &input
+                = i + 1 < std::size(Fields)
+                      ? PipeInputs[i]
+                      : GivenInput(ask ? PipeAsk::DownPressure : PipeAsk::MassFlow);
+            fields.*input.field = Text(PipeForm, Fields[i]).toStdString();
+        }
+        const ToolResult result = PipeFlow(units ? UnitSystem::SI : UnitSystem::Imperial,
+                                           ask ? PipeAsk::DownPressure : PipeAsk::MassFlow, ".",
+                                           fields, ChartWanted::No);
+        QCOMPARE(Text(PipeForm, "Choke"), QString::fromUtf8(FlowText(*result.choked)));
+        QCOMPARE(result.shown.size(), PipeResults.size());
+        for (const ShownQuantity &q : result.shown) {
+            const QByteArray id(q.id);
+            QCOMPARE(Text(PipeForm, ("Res_" + id).constData()), QString::fromStdString(q.text));
+            QCOMPARE(Text(PipeForm, ("Units_" + id).constData()), QString::fromStdString(q.unit));
+        }
         QCOMPARE(Text(PipeForm, "Units_Given"), givenUnit);
         QVERIFY(CopyAction()->isEnabled());
     }
@@ -152,10 +164,10 @@ private slots:
         QFETCH(QStringList, texts);
         calculate(units, ask, texts);
         const QHash<QString, QString> written = CommandLineTexts(units, ask);
-        QCOMPARE(written.size(), qsizetype(PipeResults.size() + 1));
         QCOMPARE(written.value(QStringLiteral("choked")), Text(PipeForm, "Choke"));
+        // What the flow does not have is left out of files, and a dash on screen.
         for (const ResultField &r : PipeResults)
-            QCOMPARE(written.value(QString::fromLatin1(r.id)),
+            QCOMPARE(written.value(QString::fromLatin1(r.id), QStringLiteral("-")),
                      Text(PipeForm, (QByteArray("Res_") + r.id).constData()));
     }
     void commandLineMatchesWindow_data() { showsTheFlow_data(); }

@@ -2,6 +2,7 @@
 #include "ToolWindows.h"
 #include "UiSupport.h"
 
+#include "calc/Tools.h"
 #include "ui/kit/ResultActions.h"
 
 #include <QAction>
@@ -15,16 +16,11 @@
 
 namespace {
 
-const char *const Ids[] = {"phase",           "pressure", "temperature", "saturation_temperature",
-                           "dryness",         "volume",   "density",     "enthalpy",
-                           "internal_energy", "entropy",  "cp",          "cv",
-                           "speed_of_sound",  "viscosity"};
-
 QStringList Values()
 {
     QStringList texts;
-    for (const char *id : Ids)
-        texts << Text(PropForm, (QByteArray("Res_") + id).constData());
+    for (const ResultField &r : PropertyResults)
+        texts << Text(PropForm, (QByteArray("Res_") + r.id).constData());
     return texts;
 }
 
@@ -61,39 +57,57 @@ private slots:
     }
     void cleanup() { m_forms.reset(); }
 
+    // The numbers themselves, once: the rest compare the window with the calculation.
+    void showsTheReferenceState()
+    {
+        calculate(1, 0, "1", "300");
+        QCOMPARE(m_forms->rec.errors, QStringList());
+        QCOMPARE(Values(), (QStringList{"Superheated steam", "1", "300", "179.886", "-", "0.257979",
+                                        "3.87628", "3051.7", "2793.72", "7.12471", "2.14083",
+                                        "1.60814", "578.514", "20.2055"}));
+    }
+
     void showsEveryProperty_data()
     {
         QTest::addColumn<int>("units");
         QTest::addColumn<int>("pair");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("inputUnits");
-        QTest::newRow("superheatedSi")
-            << 1 << 0 << "1"
-            << "300" << QStringList{"Superheated steam", "1",       "300",     "179.886", "-",
-                                    "0.257979",          "3.87628", "3051.7",  "2793.72", "7.12471",
-                                    "2.14083",           "1.60814", "578.514", "20.2055"}
-            << QStringList{"(MPa)", "(deg.C)"};
-        QTest::newRow("wetImperialHasNoHeatCapacities")
-            << 0 << 4 << "212"
-            << "0.5"
-            << QStringList{"Wet steam", "0.0056068", "212",     "212", "0.5", "13.4", "0.0746271",
-                           "665.2",     "628.731",   "1.03428", "-",   "-",   "-",    "-"}
-            << QStringList{"(deg.F)", ""};
+        QTest::newRow("superheatedSi") << 1 << 0 << "1"
+                                       << "300" << QStringList{"(MPa)", "(deg.C)"};
+        QTest::newRow("liquidByEnthalpySi") << 1 << 1 << "10"
+                                            << "500" << QStringList{"(MPa)", "(kJ/kg)"};
+        QTest::newRow("wetByEntropyImperial") << 0 << 2 << "100"
+                                              << "1.2" << QStringList{"(psig)", "(Btu/lb R)"};
+        QTest::newRow("saturatedLiquidByPressureSi") << 1 << 3 << "0.5"
+                                                     << "0" << QStringList{"(MPa)", ""};
+        QTest::newRow("wetImperialHasNoHeatCapacities") << 0 << 4 << "212"
+                                                        << "0.5" << QStringList{"(deg.F)", ""};
     }
 
+    // Every label shows what the calculation gives for the window's inputs, with its unit.
     void showsEveryProperty()
     {
         QFETCH(int, units);
         QFETCH(int, pair);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        QFETCH(QStringList, values);
         QFETCH(QStringList, inputUnits);
         calculate(units, pair, first, second);
         QCOMPARE(m_forms->rec.errors, QStringList());
-        QCOMPARE(Values(), values);
+        const ToolResult result = SteamProperties(units ? UnitSystem::SI : UnitSystem::Imperial,
+                                                  KnownPairs[std::size_t(pair)].pair, ".",
+                                                  first.toStdString(), second.toStdString());
+        QCOMPARE(result.outcome, Outcome::Done);
+        QCOMPARE(result.shown.size(), PropertyResults.size());
+        for (const ShownQuantity &q : result.shown) {
+            const QByteArray id(q.id);
+            QCOMPARE(Text(PropForm, ("Res_" + id).constData()), QString::fromStdString(q.text));
+            if (q.quantity != Quantity::Phase)
+                QCOMPARE(Text(PropForm, ("Units_" + id).constData()),
+                         QString::fromStdString(q.unit));
+        }
         QCOMPARE((QStringList{Text(PropForm, "Units1"), Text(PropForm, "Units2")}), inputUnits);
         QVERIFY(CopyAction()->isEnabled());
     }
@@ -107,7 +121,7 @@ private slots:
         ButtonOf(PropForm, "CalcBtn")->click();
         QCOMPARE(m_forms->rec.errors.size(), 1);
         QVERIFY(m_forms->rec.errors.front().contains(QStringLiteral("100 MPa")));
-        QCOMPARE(Values(), QStringList(std::size(Ids), QString()));
+        QCOMPARE(Values(), QStringList(qsizetype(PropertyResults.size()), QString()));
         QVERIFY(!CopyAction()->isEnabled());
     }
 

@@ -45,12 +45,7 @@ void Calculate(QWidget *form)
         ButtonOf(form, "btGetProp")->click();
         return;
     }
-    for (const auto &[name, text] : QList<QPair<const char *, QString>>{
-             {"UpPress", "1"}, {"UpDf", "1"}, {"UpSup", "0"}, {"ThDia", "10"}, {"DPres", "0.1"}})
-        EditOf(form, name)->setText(text);
-    if (form == NozDivForm)
-        EditOf(form, "NozEffy")->setText(QStringLiteral("90"));
-    ButtonOf(form, "CalcBtn")->click();
+    CalculateNozzle(form, 1, {"1", "1", "0", "10", "0.1", "90"});
 }
 
 // Which label shows each result id.

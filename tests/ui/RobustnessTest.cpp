@@ -103,16 +103,13 @@ void CalculateEverywhere(const QString &up, const QString &down)
         CheckLabels(StTabForm);
         for (QWidget *form :
              {static_cast<QWidget *>(NozConForm), static_cast<QWidget *>(NozDivForm)}) {
-            Choose(form, "RadioGroup1", units);
-            for (const auto &[name, text] : QList<QPair<const char *, QString>>{{"UpPress", up},
-                                                                                {"UpDf", "0.9"},
-                                                                                {"UpSup", "0"},
-                                                                                {"ThDia", "10"},
-                                                                                {"DPres", down}})
-                EditOf(form, name)->setText(text);
-            if (form == NozDivForm)
-                EditOf(form, "NozEffy")->setText(QStringLiteral("90"));
-            ButtonOf(form, "CalcBtn")->click();
+            CalculateNozzle(form, units,
+                            {.upPressure = up.toStdString(),
+                             .dryness = "0.9",
+                             .superheat = "0",
+                             .throatDiameter = "10",
+                             .downPressure = down.toStdString(),
+                             .efficiency = "90"});
             CheckLabels(form);
         }
     }

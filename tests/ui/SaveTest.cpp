@@ -112,14 +112,7 @@ private slots:
     void init()
     {
         m_forms = std::make_unique<ToolWindowsFixture>();
-        Choose(NozConForm, "RadioGroup1", 1);
-        for (const auto &[name, text] : QList<QPair<const char *, QString>>{{"UpPress", "1"},
-                                                                            {"UpDf", "1"},
-                                                                            {"UpSup", "0"},
-                                                                            {"ThDia", "10"},
-                                                                            {"DPres", "0.1"}})
-            EditOf(NozConForm, name)->setText(text);
-        ButtonOf(NozConForm, "CalcBtn")->click();
+        CalculateNozzle(NozConForm, 1, {"1", "1", "0", "10", "0.1"});
         NozConForm->ShowChart();
         m_forms->rec.clear();
     }

@@ -6,6 +6,7 @@
 #include "RememberInputs.h"
 #include "StartUp.h"
 #include "ToolWindows.h"
+#include "calc/NozzleFields.h"
 #include "ui/kit/RadioGroup.h"
 #include "ui/kit/ResultActions.h"
 #include "ui/kit/Services.h"
@@ -119,4 +120,34 @@ inline ResultActions *ActionsOf(QWidget *form)
 inline QString Fmt(double value, int digits)
 {
     return QString::fromStdString(FormatGeneral(value, digits));
+}
+
+Q_DECLARE_METATYPE(NozzleFields)
+
+// The nozzle windows' fields, by the input each reads.
+inline constexpr std::pair<const char *, std::string NozzleFields::*> NozzleFieldNames[]
+    = {{"UpPress", &NozzleFields::upPressure}, {"UpDf", &NozzleFields::dryness},
+       {"UpSup", &NozzleFields::superheat},    {"ThDia", &NozzleFields::throatDiameter},
+       {"DPres", &NozzleFields::downPressure}, {"NozEffy", &NozzleFields::efficiency}};
+
+// Types the inputs into a nozzle window, as far as it has fields for them.
+inline void FillNozzle(QWidget *window, const NozzleFields &fields)
+{
+    for (const auto &[name, field] : NozzleFieldNames)
+        if (auto *edit = window->findChild<QLineEdit *>(QString::fromLatin1(name)))
+            edit->setText(QString::fromStdString(fields.*field));
+}
+
+// Chooses the units, types the inputs and presses CALCULATE.
+inline void CalculateNozzle(QWidget *window, int units, const NozzleFields &fields)
+{
+    Choose(window, "RadioGroup1", units);
+    FillNozzle(window, fields);
+    ButtonOf(window, "CalcBtn")->click();
+}
+
+inline NozzleFields With(NozzleFields fields, std::string NozzleFields::*field, const char *text)
+{
+    fields.*field = text;
+    return fields;
 }

@@ -310,6 +310,11 @@ TChartForm *TNozzleForm::Chart() const
     return m_chart;
 }
 
+QLabel *TNozzleForm::ResultLabel(const char *id) const
+{
+    return m_results.Value(id);
+}
+
 void TNozzleForm::describeInputs()
 {
     const std::optional<UnitSystem> chosen = ChosenSystem(RadioGroup1);

@@ -37,6 +37,7 @@ public:
     void ModelGroupClick();    // clears the results, as a unit change does; the inputs stay
     void ShowChart();          // opens the chart of the last completed calculation
     TChartForm *Chart() const; // null until first opened
+    QLabel *ResultLabel(const char *id) const; // the value that shows the result of that id
 
     int IsSI = 0;
 
