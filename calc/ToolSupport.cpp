@@ -12,9 +12,14 @@ namespace {
 constexpr std::size_t MostShown = 16; // the convergent-divergent nozzle's results
 }
 
+double Typed(std::string_view text, std::string_view separator)
+{
+    return ParseNumber(FieldText(text), separator);
+}
+
 double Read(std::string_view text, std::string_view separator, Quantity quantity, UnitSystem system)
 {
-    return FromTyped(quantity, system, ParseNumber(FieldText(text), separator));
+    return FromTyped(quantity, system, Typed(text, separator));
 }
 
 ShownQuantity Shown(const ResultField &field, UnitSystem system, UnitForm form, double si,

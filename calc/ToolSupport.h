@@ -12,7 +12,11 @@
 
 namespace ToolSupport {
 
-// A field's text as the window reads it (its first 39 characters), in S.I.
+// A field's text as the window reads it (its first 39 characters): the number typed, in the
+// units of the system it was typed in.
+double Typed(std::string_view text, std::string_view separator);
+
+// The same in S.I.
 double Read(std::string_view text, std::string_view separator, Quantity quantity,
             UnitSystem system);
 

@@ -5,14 +5,10 @@
 
 #include "Sweep.h"
 #include "ToolRows.h"
+#include "UsageError.h"
 
 #include <optional>
 #include <string>
-
-struct UsageError
-{
-    std::string reason;
-};
 
 enum class Format { Text, Csv, Json };
 
@@ -33,10 +29,3 @@ struct Options
 Options ParseOptions(int argc, char *argv[]);
 
 std::string HelpText();
-
-// A whole number written with digits alone, from min to max; otherwise the reason it is not.
-std::string WholeNumberProblem(const std::string &text, long long min, long long max,
-                               long long &value);
-
-// Why the text cannot be the decimal separator ("must be one character, ..."); "" when it can.
-std::string SeparatorProblem(const std::string &text);

@@ -1,6 +1,6 @@
 #include "Sweep.h"
 
-#include "Options.h"
+#include "UsageError.h"
 #include "arith/CalcErrors.h"
 #include "units/NumberText.h"
 

@@ -17,7 +17,7 @@ struct Sweep
 
 inline constexpr long long SweepCountLimit = 1'000'000'000;
 
-// Raises UsageError (Options.h).
+// Raises UsageError.
 Sweep ParseSweep(const std::string &text, const ToolRow &tool, const std::string &separator);
 
 // The text of value i (0 to count - 1). Every value lies between the ends, and none overflows:

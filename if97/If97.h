@@ -21,7 +21,8 @@ enum class Region { R1 = 1, R2 = 2, R3 = 3, R4 = 4, R5 = 5 };
 
 // Single-phase states: "Supercritical fluid" above both pc and Tc; "Compressed liquid" on the
 // liquid side of the saturation line (a (p, T) on the line itself included, as its properties are
-// the liquid's) and at p >= pc, T <= Tc; "Superheated steam" otherwise.
+// the liquid's) and at p >= pc, T <= Tc; "Superheated steam" otherwise. The critical point itself
+// is none of these: the saturation line ends there and both phases are one.
 enum class Phase {
     CompressedLiquid,
     SuperheatedSteam,
@@ -29,6 +30,7 @@ enum class Phase {
     SaturatedLiquid,
     SaturatedSteam,
     SupercriticalFluid,
+    CriticalPoint,
 };
 
 // The phase as the Steam Properties tool names it ("Compressed liquid", ...).
@@ -120,10 +122,19 @@ double Region3VapourIntegral(double pLow, double pHigh, double T);
 // The region whose equation PropertiesPT uses at (p, T).
 Region RegionPT(double p, double T);
 
+// The critical point, (pc, Tc) at rhoc, as every pair below names it: region 3's properties
+// there, with Tsat = Tc (where the saturation line ends) and without cp, cv, w and kappaT. Real
+// water's cp, cv and compressibility grow without bound there and its speed of sound falls to 0;
+// region 3's equation, an analytic fit, cannot follow (its cp there is -7.7e11) and its finite cv
+// and w are not water's. No dryness: both phases are the same state.
+State CriticalState();
+
 // The states of the Steam Properties tool. StatePH and StatePS give back h and s to 1e-10
 // (relative, or absolute next to 0); inside the dome they give wet steam, and exactly the
 // saturated phase's h or s gives that saturated phase. StatePX takes pTriple <= p <= pc,
-// StateTX 273.15 K <= T <= Tc, both 0 <= x <= 1.
+// StateTX 273.15 K <= T <= Tc, both 0 <= x <= 1. Exactly at the critical point each gives
+// CriticalState(): StatePT at (pc, Tc); StatePX at pc and StateTX at Tc, keeping the x given;
+// StatePH and StatePS at pc and the critical h or s to the 1e-10 they give back.
 State StatePT(double p, double T);
 State StatePH(double p, double h);
 State StatePS(double p, double s);

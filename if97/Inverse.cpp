@@ -3,8 +3,14 @@
 #include "if97/Range.h"
 #include "if97/States.h"
 
+#include <cmath>
+
 namespace If97::Detail {
 namespace {
+
+// StatePH and StatePS give h and s back to this: on the critical isobar a value so close to the
+// critical point's names no other state.
+constexpr double CriticalMatch = 1e-10;
 
 double ValueOf(const Properties &props, Target target)
 {
@@ -15,6 +21,12 @@ State StateOnIsobar(double p, double value, Target target)
 {
     CheckPressure(p);
     CheckFinite(value, target == Target::Enthalpy ? "Enthalpy" : "Entropy");
+    if (p == pc) {
+        const State critical = CriticalState();
+        const double c = target == Target::Enthalpy ? critical.h : critical.s;
+        if (std::fabs(value - c) <= CriticalMatch * c)
+            return critical;
+    }
     if (p >= pTriple && p < pc) {
         const double T = SaturationTemperatureOf(p);
         const SaturatedPair phases = SaturatedPhases(p, T);

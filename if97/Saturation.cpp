@@ -70,6 +70,17 @@ State OnSaturationLine(const SaturatedPair &phases, double p, double T, double x
 } // namespace If97::Detail
 
 namespace If97 {
+namespace {
+
+// The saturation line ends at the critical point: any dryness there is that one state.
+State CriticalWithDryness(double x)
+{
+    State state = CriticalState();
+    state.x = x;
+    return state;
+}
+
+} // namespace
 
 Properties SaturatedLiquid(double T)
 {
@@ -87,6 +98,8 @@ State StatePX(double p, double x)
 {
     Detail::CheckSaturationPressure(p);
     Detail::CheckDryness(x);
+    if (p == pc)
+        return CriticalWithDryness(x);
     const double T = Detail::SaturationTemperatureOf(p);
     return Detail::OnSaturationLine(Detail::SaturatedPhases(p, T), p, T, x);
 }
@@ -95,6 +108,8 @@ State StateTX(double T, double x)
 {
     Detail::CheckSaturationTemperature(T);
     Detail::CheckDryness(x);
+    if (T == Tc)
+        return CriticalWithDryness(x);
     const double p = Detail::SaturationPressureOf(T);
     return Detail::OnSaturationLine(Detail::SaturatedPhases(p, T), p, T, x);
 }

@@ -114,6 +114,8 @@ const char *PhaseText(Phase phase)
         return "Saturated steam";
     case Phase::SupercriticalFluid:
         return "Supercritical fluid";
+    case Phase::CriticalPoint:
+        return "Critical point";
     }
     return "";
 }
@@ -163,6 +165,8 @@ double Region3VapourIntegral(double pLow, double pHigh, double T)
 State StatePT(double p, double T)
 {
     Detail::CheckState(p, T);
+    if (p == pc && T == Tc)
+        return CriticalState();
     const Detail::Located at = Detail::LocatePT(p, T);
     return Detail::SingleState(at.props, at.region, at.liquidSide);
 }

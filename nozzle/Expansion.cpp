@@ -45,19 +45,50 @@ int InletState(TStmData &store, TSatState &state, double UpPressure, double UpDr
     return status;
 }
 
-TExpansion ExpandIsentropic(const TStmData &store, double H0, double S0)
+namespace {
+
+// A double step keeps its check where it stands; extended precision holds any product or
+// quotient of doubles, and its values are checked as they are stored.
+double Step(double x)
 {
-    const double *row = store.LastRow;
+    return Store(x);
+}
+
+long double Step(long double x)
+{
+    return x;
+}
+
+// In Real: double for speed, long double for a step whose intermediates leave double's range.
+template<typename Real>
+TExpansion Expand(const double *row, double H0, double S0)
+{
+    const Real x = Step(Div(static_cast<Real>(S0) - row[ColLiqEnt],
+                            static_cast<Real>(row[ColVapEnt]) - row[ColLiqEnt]));
+    const Real volume
+        = Step(row[ColLiqVol] + x * (static_cast<Real>(row[ColVapVol]) - row[ColLiqVol]));
+    const Real h = Step(row[ColLiqEnh] + x * (static_cast<Real>(row[ColVapEnh]) - row[ColLiqEnh]));
     TExpansion out;
-    out.Dryness = SaturationDryness(S0, row[ColLiqEnt], row[ColVapEnt]);
-    out.Volume = SaturationMix(row[ColLiqVol], row[ColVapVol], out.Dryness);
-    const double h = SaturationMix(row[ColLiqEnh], row[ColVapEnh], out.Dryness);
+    out.Dryness = Store(x);
+    out.Volume = Store(volume);
     // Expanding back to the inlet pressure leaves a drop of rounding noise, of either sign:
     // that is no flow, not a velocity.
-    const double drop = H0 - h;
+    const Real drop = H0 - h;
     out.Velocity
         = drop > RoundingDrop * std::fabs(H0) ? Store(Sqrt(2 * JoulesPerKilojoule * drop)) : 0.0;
     return out;
+}
+
+} // namespace
+
+TExpansion ExpandIsentropic(const TStmData &store, double H0, double S0)
+{
+    return Expand<double>(store.LastRow, H0, S0);
+}
+
+TExpansion ExpandIsentropicExtended(const TStmData &store, double H0, double S0)
+{
+    return Expand<long double>(store.LastRow, H0, S0);
 }
 
 double MachNumber(double velocity, double pressure, double volume)

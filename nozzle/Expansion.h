@@ -25,6 +25,10 @@ int InletState(TStmData &store, TSatState &state, double UpPressure, double UpDr
 // Isentropic expansion from (H0, S0) to the pressure of the store's latest lookup. A negative
 // enthalpy drop (expanding back to the upstream pressure) means no flow.
 TExpansion ExpandIsentropic(const TStmData &store, double H0, double S0);
+// The same in extended precision, for a step whose intermediates leave the double range (a
+// superheat near 1e308 makes a drop whose 2000 x drop does); it raises only where the results
+// themselves do not fit a double.
+TExpansion ExpandIsentropicExtended(const TStmData &store, double H0, double S0);
 
 // velocity / sqrt(IsentropicIndex x P[Pa] x v), uncapped.
 double MachNumber(double velocity, double pressure, double volume);

@@ -15,18 +15,42 @@ namespace {
 // The inlet's saturation row; an expansion that ends on it has had no pressure drop.
 using InletRow = std::array<double, TableCols>;
 
-// Expands to the pressure of the latest lookup and forms the mass velocity there. Back on the
-// inlet's own row (the inlet pressure, or a failed lookup that left that row in place) the
-// superheat allowance and the mixture disagree slightly and would show a drop where there is
-// none: that is no flow.
+// Back on the inlet's own row (the inlet pressure, or a failed lookup that left that row in
+// place) the superheat allowance and the mixture disagree slightly and would show a drop where
+// there is none: that is no flow.
+bool NoDrop(const TStmData &store, const InletRow &inlet)
+{
+    return std::equal(inlet.begin(), inlet.end(), store.LastRow);
+}
+
+// The step of ExpandTo in extended precision; seldom taken, kept out of the search's way.
+[[gnu::cold, gnu::noinline]] void ExpandExtended(const TStmData &store, const InletRow &inlet,
+                                                 double H0, double S0, double &Dryness,
+                                                 double &Volume, double &MassVelocity)
+{
+    const TExpansion e = ExpandIsentropicExtended(store, H0, S0);
+    Dryness = e.Dryness;
+    Volume = e.Volume;
+    MassVelocity
+        = NoDrop(store, inlet)
+              ? 0.0
+              : Checked::Store(Checked::Div(static_cast<long double>(e.Velocity), e.Volume));
+}
+
+// Expands to the pressure of the latest lookup and forms the mass velocity there.
+// Double is chosen for speed, to change only last bits: a step that leaves its range on the way
+// is taken again in extended precision, which raises only what the results themselves cannot hold.
 void ExpandTo(const TStmData &store, const InletRow &inlet, double H0, double S0, double &Dryness,
               double &Volume, double &MassVelocity)
 {
-    const TExpansion e = ExpandIsentropic(store, H0, S0);
-    Dryness = e.Dryness;
-    Volume = e.Volume;
-    const bool noDrop = std::equal(inlet.begin(), inlet.end(), store.LastRow);
-    MassVelocity = noDrop ? 0.0 : Store(Div(e.Velocity, e.Volume));
+    try {
+        const TExpansion e = ExpandIsentropic(store, H0, S0);
+        Dryness = e.Dryness;
+        Volume = e.Volume;
+        MassVelocity = NoDrop(store, inlet) ? 0.0 : Store(Div(e.Velocity, e.Volume));
+    } catch (const FloatingPointError &) {
+        ExpandExtended(store, inlet, H0, S0, Dryness, Volume, MassVelocity);
+    }
 }
 
 } // namespace

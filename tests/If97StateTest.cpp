@@ -10,6 +10,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,9 +140,11 @@ TEST_P(Phases, StateIsNamedAndFilled)
     EXPECT_EQ(s.region, row.region);
     EXPECT_EQ(s.Tsat.has_value(), row.hasTsat);
     EXPECT_EQ(s.x.has_value(), row.hasX);
+    // A mixture has none of these; the critical point has a viscosity alone.
     const bool wet = row.phase == Phase::WetSteam;
-    for (const auto &value : {s.cp, s.cv, s.w, s.kappaT, s.viscosity})
-        EXPECT_EQ(value.has_value(), !wet);
+    for (const auto &value : {s.cp, s.cv, s.w, s.kappaT})
+        EXPECT_EQ(value.has_value(), !wet && row.phase != Phase::CriticalPoint);
+    EXPECT_EQ(s.viscosity.has_value(), !wet);
     ExpectFinite(s);
 }
 
@@ -178,12 +182,84 @@ const std::vector<PhaseRow> PhaseRows{
      Phase::SaturatedLiquid, "Saturated liquid", Region::R4, true, true},
     {"SaturatedSteamFromExactHg", [] { return If97::StatePH(20, SaturatedH(20, 1)); },
      Phase::SaturatedSteam, "Saturated steam", Region::R4, true, true},
-    {"CriticalPointFromPX", [] { return If97::StatePX(If97::pc, 0); }, Phase::SaturatedLiquid,
-     "Saturated liquid", Region::R4, false, true},
+    {"CriticalPointFromPX", [] { return If97::StatePX(If97::pc, 0); }, Phase::CriticalPoint,
+     "Critical point", Region::R3, true, true},
+    {"CriticalPointFromPT", [] { return If97::StatePT(If97::pc, If97::Tc); }, Phase::CriticalPoint,
+     "Critical point", Region::R3, true, false},
+    {"JustBelowTcAtPcIsLiquid",
+     [] { return If97::StatePT(If97::pc, std::nextafter(If97::Tc, 0.0)); }, Phase::CompressedLiquid,
+     "Compressed liquid", Region::R3, false, false},
+    {"JustAboveTcAtPcIsSupercritical",
+     [] { return If97::StatePT(If97::pc, std::nextafter(If97::Tc, 1e3)); },
+     Phase::SupercriticalFluid, "Supercritical fluid", Region::R3, false, false},
     {"LowestSaturationPressure", [] { return If97::StatePX(If97::pTriple, 0.5); }, Phase::WetSteam,
      "Wet steam", Region::R4, true, true},
 };
 INSTANTIATE_TEST_SUITE_P(If97, Phases, testing::ValuesIn(PhaseRows), RowName<PhaseRow>);
+
+// Exactly at the critical point every pair names one state: the critical point's, with the
+// dryness of the pairs that give one.
+struct CriticalRow
+{
+    const char *name;
+    std::function<If97::State()> state;
+    std::optional<double> x;
+};
+
+class CriticalPoint : public testing::TestWithParam<CriticalRow>
+{};
+
+TEST_P(CriticalPoint, EveryPairGivesTheOneState)
+{
+    const If97::State c = If97::CriticalState();
+    const If97::State s = GetParam().state();
+    EXPECT_EQ(s.phase, Phase::CriticalPoint);
+    EXPECT_EQ(s.region, c.region);
+    for (auto [got, want] : {std::pair{s.p, c.p},
+                             {s.T, c.T},
+                             {s.v, c.v},
+                             {s.rho, c.rho},
+                             {s.u, c.u},
+                             {s.h, c.h},
+                             {s.s, c.s}})
+        EXPECT_EQ(got, want);
+    EXPECT_EQ(s.Tsat, c.Tsat);
+    EXPECT_EQ(s.viscosity, c.viscosity);
+    EXPECT_EQ(s.x, GetParam().x);
+}
+
+const std::vector<CriticalRow> CriticalRows{
+    {"PressureTemperature", [] { return If97::StatePT(If97::pc, If97::Tc); }, std::nullopt},
+    {"PressureDrynessKeepsItsDryness", [] { return If97::StatePX(If97::pc, 0.25); }, 0.25},
+    {"TemperatureDrynessKeepsItsDryness", [] { return If97::StateTX(If97::Tc, 1); }, 1.0},
+    {"PressureEnthalpy", [] { return If97::StatePH(If97::pc, If97::CriticalState().h); },
+     std::nullopt},
+    {"PressureEntropy", [] { return If97::StatePS(If97::pc, If97::CriticalState().s); },
+     std::nullopt},
+    // Closer than the 1e-10 that (p, s) gives s back to, no other state can be told apart.
+    {"EntropyWithinTheInverseAccuracy",
+     [] { return If97::StatePS(If97::pc, If97::CriticalState().s * (1 + 5e-11)); }, std::nullopt},
+};
+INSTANTIATE_TEST_SUITE_P(If97, CriticalPoint, testing::ValuesIn(CriticalRows),
+                         RowName<CriticalRow>);
+
+// Region 3's equation at (rhoc, Tc), as IAPWS-IF97 defines the critical point; real water's cp,
+// cv, w and compressibility have no finite value there, so the state carries none.
+TEST(If97CriticalState, IsRegion3AtTheCriticalDensity)
+{
+    const If97::State c = If97::CriticalState();
+    EXPECT_EQ(c.p, If97::pc);
+    EXPECT_EQ(c.T, If97::Tc);
+    EXPECT_EQ(c.rho, If97::rhoc);
+    EXPECT_EQ(c.Tsat, If97::Tc);
+    EXPECT_TRUE(MatchesPrinted(c.h, 2087.54685));
+    EXPECT_TRUE(MatchesPrinted(c.s, 4.41202148));
+    EXPECT_FALSE(c.cp || c.cv || c.w || c.kappaT || c.x);
+    // One step off on the isobar is another state, whichever side.
+    EXPECT_NE(If97::StatePH(If97::pc, c.h * (1 + 1e-9)).phase, Phase::CriticalPoint);
+    EXPECT_NE(If97::StatePS(If97::pc, c.s * (1 - 1e-9)).phase, Phase::CriticalPoint);
+    EXPECT_EQ(If97::StatePX(std::nextafter(If97::pc, 0.0), 0.5).phase, Phase::WetSteam);
+}
 
 // A value typed back from a shown end of the range may cross it by a conversion's round-off: it
 // still gives that end; a real step past it is an error.

@@ -129,38 +129,68 @@ INSTANTIATE_TEST_SUITE_P(Inlets, ChokedThroat,
                                          ChokeCase{"drySaturated10MPa", 10, 1, 0, 0.594}),
                          [](const auto &info) { return info.param.name; });
 
-// The pressures the search visits, worked stage by stage as its rules read: each stage steps down
-// from the best point by start/5, start/25, ... and the result is the last point evaluated.
-TEST_F(RealTable, SearchVisitsTheDocumentedPressures)
+// A recorded search path cut into its stages: a stage ends at its first point whose mass velocity
+// does not rise above the best one before it (0 before the first point).
+std::vector<std::vector<TSearchPoint>> Stages(const std::vector<TSearchPoint> &points)
+{
+    std::vector<std::vector<TSearchPoint>> stages(1);
+    double best = 0;
+    for (const TSearchPoint &point : points) {
+        stages.back().push_back(point);
+        if (point.MassVelocity > best)
+            best = point.MassVelocity;
+        else
+            stages.emplace_back();
+    }
+    return stages;
+}
+
+// The path the search records keeps its rules: each stage steps down from its start by the start
+// pressure over 5, 25, 125, ... until the mass velocity stops rising, the next starts one step
+// above where it stopped, the search ends at the first stage whose last two mass velocities agree
+// within SearchTolerance, and the result is the last point visited.
+TEST_F(RealTable, SearchPathKeepsTheStagedRules)
 {
     const double up = 1;
-    std::vector<double> visited;
-    double start = up, startMv = 0, divisor = 5, p = 0, mv = 0, previous = 0;
-    for (;;) {
+    TSearchPath path;
+    Throat t;
+    t.status = NozzleThroat(store, state, up, 1, 0, ChokedDownPressure, t.pressure, t.dryness,
+                            t.volume, t.massVelocity, &path);
+    ASSERT_EQ(t.status, ThroatFound);
+    const std::vector<TSearchPoint> &points = path.Points;
+    ASSERT_GE(points.size(), 5u);
+    // The first stage's pressures to the bit: 0.8, 0.6, 0.4, where the mass velocity falls.
+    EXPECT_EQ(points[0].Pressure, up - 0.2);
+    EXPECT_EQ(points[1].Pressure, up - 0.2 - 0.2);
+    EXPECT_EQ(points[2].Pressure, up - 0.2 - 0.2 - 0.2);
+
+    std::vector<std::vector<TSearchPoint>> stages = Stages(points);
+    ASSERT_TRUE(stages.back().empty()) << "the path ends inside a stage";
+    stages.pop_back();
+    ASSERT_GE(stages.size(), 3u);
+    constexpr double Rounding = 1e-12; // relative, the steps' sums and differences
+    double start = up, divisor = StepDivisorStart, best = 0;
+    for (std::size_t n = 0; n < stages.size(); ++n) {
+        const std::vector<TSearchPoint> &stage = stages[n];
         const double step = start / divisor;
-        p = start;
-        mv = startMv;
-        do {
-            previous = mv;
+        double p = start;
+        for (const TSearchPoint &point : stage) {
             p -= step;
-            visited.push_back(p);
-            mv = MassVelocityAt(store, up, 1, 0, p);
-        } while (mv > previous);
-        start = p + step;
-        startMv = previous;
-        divisor *= 5;
-        if (std::fabs(previous - mv) / mv <= SearchTolerance)
-            break;
+            EXPECT_NEAR(point.Pressure, p, Rounding * up) << "stage " << n;
+            EXPECT_NEAR(point.MassVelocity, MassVelocityAt(store, up, 1, 0, point.Pressure),
+                        1e-9 * point.MassVelocity);
+        }
+        if (stage.size() > 1)
+            best = stage[stage.size() - 2].MassVelocity;
+        const double change
+            = std::fabs(best - stage.back().MassVelocity) / stage.back().MassVelocity;
+        EXPECT_EQ(change <= SearchTolerance, n + 1 == stages.size()) << "stage " << n;
+        start = stage.back().Pressure + step;
+        divisor *= StepDivisorFactor;
     }
-    // The first stage: 0.8, 0.6, 0.4 (the mass velocity falls there); the second starts at 0.6.
-    ASSERT_GE(visited.size(), 5u);
-    EXPECT_EQ(std::vector<double>(visited.begin(), visited.begin() + 3),
-              (std::vector<double>{up - 0.2, up - 0.2 - 0.2, up - 0.2 - 0.2 - 0.2}));
-    const double secondStart = visited[2] + 0.2; // 0.6 up to rounding
-    EXPECT_EQ(visited[3], secondStart - secondStart / 25);
-    const Throat t = FindThroat(store, up, 1, 0, 0);
-    EXPECT_EQ(t.pressure, p);
-    EXPECT_EQ(t.massVelocity, mv);
+    EXPECT_EQ(t.pressure, points.back().Pressure);
+    EXPECT_EQ(t.massVelocity, points.back().MassVelocity);
+    EXPECT_EQ(t.dryness, points.back().Dryness);
 }
 
 TEST_F(RealTable, UnchokedThroatTakesDownstreamPressure)
@@ -203,6 +233,49 @@ TEST_F(RealTable, UpstreamPressureBeyondTheDoubleRangeOverflows)
         EXPECT_STREQ(e.what(), "Floating point overflow");
     }
     EXPECT_TRUE(recorder.messages.empty());
+}
+
+// A superheat near 1e308 makes drops whose 2000 x drop leaves double's range, though the
+// velocity does not: those steps are taken again in extended precision, and the throat is found.
+TEST_F(RealTable, StepBeyondDoubleIsTakenInExtendedPrecision)
+{
+    const double up = 3.2;
+    const double superheat = 5e307;
+    TSearchPath path;
+    Throat t;
+    t.status = NozzleThroat(store, state, up, 1, superheat, ChokedDownPressure, t.pressure,
+                            t.dryness, t.volume, t.massVelocity, &path);
+    ASSERT_EQ(t.status, ThroatFound);
+    EXPECT_LT(t.pressure, up);
+    EXPECT_GT(t.massVelocity, 0);
+    double H0, S0;
+    InletState(store, state, up, 1, superheat, H0, S0);
+    store.GetSatState(state, TableKey::Pressure, t.pressure);
+    EXPECT_THROW(ExpandIsentropic(store, H0, S0), FloatingPointError);
+    const TExpansion e = ExpandIsentropicExtended(store, H0, S0);
+    EXPECT_EQ(t.massVelocity, static_cast<double>(static_cast<long double>(e.Velocity) / e.Volume));
+    EXPECT_EQ(t.dryness, e.Dryness);
+    // The search still ends one step past the greatest mass velocity it visited.
+    double best = 0;
+    for (const TSearchPoint &point : path.Points)
+        best = std::max(best, point.MassVelocity);
+    EXPECT_LT((best - t.massVelocity) / best, 1e-5);
+    EXPECT_TRUE(recorder.messages.empty());
+}
+
+// Where double holds every step, extended precision changes only last bits.
+TEST_F(RealTable, ExtendedPrecisionAgreesWithDoubleToLastBits)
+{
+    for (const double superheat : {0.0, 50.0, 1e300}) {
+        double H0, S0;
+        InletState(store, state, 1, 0.95, superheat, H0, S0);
+        store.GetSatState(state, TableKey::Pressure, 0.6);
+        const TExpansion d = ExpandIsentropic(store, H0, S0);
+        const TExpansion x = ExpandIsentropicExtended(store, H0, S0);
+        EXPECT_NEAR(x.Dryness, d.Dryness, 1e-14 * std::fabs(d.Dryness)) << superheat;
+        EXPECT_NEAR(x.Volume, d.Volume, 1e-14 * d.Volume) << superheat;
+        EXPECT_NEAR(x.Velocity, d.Velocity, 1e-13 * d.Velocity) << superheat;
+    }
 }
 
 TEST_F(RealTable, FirstStageLeavingTheTableEndsTheSearch)

@@ -127,6 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
                  Imperial130,
                  Outcome::Done,
                  {"68.3", "5.08", "0.961", "7.38E3", "1.5E3", "1", "1.45E3"}},
+        // 2000 x the enthalpy drop leaves double's range on the way, though no result does.
+        ToolCase{"convergentStepBeyondDoubleChokes",
+                 Tool::Convergent,
+                 UnitSystem::Imperial,
+                 {"450.107923", "1.00000", "1e308", "393700787.40157485", "-0.18840", "90"},
+                 Outcome::Done,
+                 {"240", "1.07E305", "1", "9.39E-149", "4.03E155", "1", "1.14E-131"}},
         ToolCase{"convergentDownAboveUp",
                  Tool::Convergent,
                  UnitSystem::SI,

@@ -198,10 +198,13 @@ void SetRememberInputs(bool on)
 
 void AddRememberInputsItem(QMenu *menu)
 {
-    QAction *item = menu->addAction(QStringLiteral("Remember &Inputs"));
+    // Checkable before it joins the menu: a screen reader learns an item's role when it is
+    // added, and an item that stays off sends no later change to correct it.
+    auto *item = new QAction(QStringLiteral("Remember &Inputs"), menu);
     item->setObjectName(QStringLiteral("smnRemember"));
     item->setCheckable(true);
     item->setChecked(RememberInputs());
+    menu->addAction(item);
     QObject::connect(item, &QAction::toggled, menu,
                      [menu](bool on) { Guarded(menu->window(), [on] { SetRememberInputs(on); }); });
 }

@@ -1,6 +1,7 @@
 // Any finite inputs on the real table: the throat search and the exit end and give finite
 // values, or raise one of the core's errors.
 #include "FuzzSupport.h"
+#include "FuzzValues.h"
 #include "arith/CalcErrors.h"
 #include "nozzle/Exit.h"
 #include "nozzle/Flow.h"
@@ -42,9 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const double velocity = ThroatVelocity(gt, vt);
         FUZZ_CHECK(std::isfinite(MassFlowRate(diameter, gt)));
         const TExitState e = NozzleExit(store, pt, xt, velocity, gt, down, efficiency, diameter);
-        const double *v = &e.ExitDryness;
-        for (int j = 0; j < 8; ++j)
-            FUZZ_CHECK(std::isfinite(v[j]));
+        for (const double v : Values(e))
+            FUZZ_CHECK(std::isfinite(v));
     } catch (const CalcError &e) {
         FUZZ_CHECK(IsFloatingPointMessage(e.message()));
     }

@@ -2,6 +2,7 @@
 // lookups, a throat search and an exit end, never crash, and give finite values, a zeroed state
 // or one of the arithmetic errors.
 #include "FuzzSupport.h"
+#include "FuzzValues.h"
 #include "arith/CalcErrors.h"
 #include "nozzle/Exit.h"
 #include "nozzle/Flow.h"
@@ -21,9 +22,8 @@ namespace {
 
 void CheckState(int status, const TSatState &s)
 {
-    const double *v = &s.LiqVol;
-    for (int j = 0; j < 8; ++j)
-        FUZZ_CHECK(status == 0 ? std::isfinite(v[j]) : v[j] == 0);
+    for (const double v : Values(s))
+        FUZZ_CHECK(status == 0 ? std::isfinite(v) : v == 0);
 }
 
 } // namespace
@@ -76,9 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                        && std::isfinite(gt));
             const TExitState e
                 = NozzleExit(store, pt, xt, ThroatVelocity(gt, vt), gt, 0.1, 0.9, 10);
-            const double *v = &e.ExitDryness;
-            for (int j = 0; j < 8; ++j)
-                FUZZ_CHECK(std::isfinite(v[j]));
+            for (const double v : Values(e))
+                FUZZ_CHECK(std::isfinite(v));
         }
     } catch (const CalcError &e) {
         FUZZ_CHECK(IsFloatingPointMessage(e.message()));

@@ -2,6 +2,7 @@
 #include "UiSupport.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
@@ -69,6 +70,22 @@ QAction *RememberItem()
     return item;
 }
 
+// Whether each action a menu gains is checkable at the moment it joins: what a screen reader is
+// told of its role.
+class JoinWatcher : public QObject
+{
+public:
+    QList<bool> checkableOnJoining;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ActionAdded)
+            checkableOnJoining << static_cast<QActionEvent *>(event)->action()->isCheckable();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QString SettingsFolder;
 
 QString SettingsFile()
@@ -125,6 +142,17 @@ private slots:
         // A user who never chose to remember finds no settings file written for them.
         QVERIFY(
             QDir(SettingsFolder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+
+    // Off, the item sends no later change: it must be a toggle from the moment it is added.
+    void itemJoinsTheMenuAsAToggleWhileOff()
+    {
+        QMenu menu;
+        JoinWatcher watcher;
+        menu.installEventFilter(&watcher);
+        AddRememberInputsItem(&menu);
+        QCOMPARE(watcher.checkableOnJoining, QList<bool>{true});
+        QVERIFY(!menu.actions().constFirst()->isChecked());
     }
 
     void inputsChoicesAndPlacesComeBack()
