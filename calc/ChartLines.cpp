@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -141,16 +140,4 @@ void AddChartLines(ChartData &chart, SteamModel model, const LoadedTable *table,
     chart.drynessLines.clear();
     for (double x : Drynesses)
         chart.drynessLines.push_back(DrynessLine(x, system, separator));
-}
-
-void CompleteChart(ChartData &chart)
-{
-    // Emptied before it runs: one that fails is not tried again at every showing.
-    const std::function<void(ChartData &)> complete = std::exchange(chart.completion, nullptr);
-    if (!complete)
-        return;
-    try {
-        complete(chart);
-    } catch (const CalcError &) {
-    }
 }

@@ -1,7 +1,7 @@
 #include "ChartSupport.h"
 #include "MainUnit.h"
 #include "UiSupport.h"
-#include "calc/ChartLines.h"
+#include "calc/NozzleChart.h"
 #include "calc/Tools.h"
 #include "ui/chart/ChartPalette.h"
 #include "ui/nozzle/ChartUnit.h"
@@ -79,8 +79,8 @@ ChartData HandMade()
     c.idealExit = ChartState{6.5, 2300};
     c.actualExit = ChartState{6.7, 2350};
     c.efficiency = 90;
-    c.other
-        = ChartComparison{"IAPWS-IF97", {6.5, 2690}, ChartState{6.5, 2280}, ChartState{6.72, 2330}};
+    c.other = ChartComparison{
+        "IAPWS-IF97", {6.5, 2690}, 0.56, ChartState{6.5, 2280}, ChartState{6.72, 2330}};
     c.search = {{0.5, 4000, 1}, {0.6, 4100, 1}};
     c.throatPressure = 0.55;
     c.throatMassVelocity = 4150;
@@ -146,11 +146,11 @@ private slots:
         QVERIFY(!chart->accessibleName().isEmpty());
 
         const UnitSystem system = units ? UnitSystem::SI : UnitSystem::Imperial;
-        ToolResult core = window == NozConForm ? ConvergentNozzle(system, ".", fields)
-                                               : ConvergentDivergentNozzle(system, ".", fields);
-        QVERIFY(core.chart);
-        CompleteChart(*core.chart); // as the chart window does
-        const ChartData &c = *core.chart;
+        const ToolResult core = window == NozConForm
+                                    ? ConvergentNozzle(system, ".", fields)
+                                    : ConvergentDivergentNozzle(system, ".", fields);
+        QVERIFY(core.chart && core.chartRequest);
+        const ChartData c = CompleteChart(*core.chart, *core.chartRequest); // as the window asks
 
         const QList<QPointF> search
             = SeriesNamed(chart->MassVelocity(), "Points of the throat search")->points();

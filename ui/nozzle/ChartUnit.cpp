@@ -1,7 +1,6 @@
 #include "ChartUnit.h"
 
 #include "NozzlePlots.h"
-#include "calc/ChartLines.h"
 
 #include <QChart>
 #include <QStandardItemModel>
@@ -26,9 +25,8 @@ TChartForm::TChartForm(const QString &tool, QWidget *parent)
     setObjectName(QStringLiteral("ChartForm"));
 }
 
-void TChartForm::ShowData(ChartData &data)
+void TChartForm::ShowData(const ChartData &data)
 {
-    CompleteChart(data); // before the ranges: they hold the other model's states
     QStringList leftOut;
     setChart(m_mollier, MollierChart(data, leftOut));
     setChart(m_massVelocity, MassVelocityChart(data, leftOut));
@@ -54,6 +52,6 @@ void TChartForm::fillTable(const ChartData &data)
                           numberCell(p.pressure), numberCell(p.massVelocity), numberCell(p.dryness),
                           textCell({}), textCell({})});
     for (const MarkedState &s : MarkedStates(data))
-        model->appendRow({textCell(StateName(s, data)), textCell({}), textCell({}), textCell({}),
-                          numberCell(s.state.entropy), numberCell(s.state.enthalpy)});
+        model->appendRow({textCell(StateName(s, data)), numberCell(s.pressure), textCell({}),
+                          textCell({}), numberCell(s.state.entropy), numberCell(s.state.enthalpy)});
 }

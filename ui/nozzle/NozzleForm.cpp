@@ -7,6 +7,7 @@
 #include "ResultActions.h"
 #include "Services.h"
 #include "calc/CopyText.h"
+#include "calc/NozzleChart.h"
 
 #include <QAction>
 #include <QLabel>
@@ -247,9 +248,10 @@ void TNozzleForm::ShowResult(const ToolResult &result)
         keepForCopy(result);
     if (result.outcome == Outcome::Done && result.chart) {
         m_lastChart = *result.chart;
+        m_chartRequest = result.chartRequest;
         m_chartAction->setEnabled(true);
         if (m_chart && m_chart->isVisible()) // the open chart follows each calculation
-            m_chart->ShowData(*m_lastChart);
+            showLastChart();
     }
     if (result.outcome == Outcome::Error)
         ShowError(this, VisibleText(result.error));
@@ -282,10 +284,18 @@ void TNozzleForm::ShowChart()
         return;
     if (!m_chart)
         m_chart = new TChartForm(toolName(), this);
-    m_chart->ShowData(*m_lastChart);
+    showLastChart();
     m_chart->show();
     m_chart->raise();
     m_chart->activateWindow();
+}
+
+void TNozzleForm::showLastChart()
+{
+    if (m_chartRequest) // asked for once: what the chart needs beyond the calculation
+        m_lastChart
+            = CompleteChart(std::move(*m_lastChart), *std::exchange(m_chartRequest, std::nullopt));
+    m_chart->ShowData(*m_lastChart);
 }
 
 TChartForm *TNozzleForm::Chart() const

@@ -1,6 +1,7 @@
 #include "NozzlePlots.h"
 
 #include "ui/chart/ChartPlot.h"
+#include "ui/chart/ChartText.h"
 #include "ui/chart/PointLabels.h"
 
 #include <QChart>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+constexpr int EfficiencyDigits = 3;
 
 // Each state's ink, its name in the legend and the table (%1: the efficiency), and the short
 // name written beside it on the diagram.
@@ -57,7 +60,7 @@ QString StateName(const MarkedState &state, const ChartData &data)
 {
     QString name = QString::fromLatin1(LookOf(state.kind).legend);
     if (state.kind == StateKind::ActualExit)
-        name = name.arg(data.efficiency, 0, 'g', 3);
+        name = name.arg(ChartNumber(data.efficiency, EfficiencyDigits));
     if (state.other && data.other)
         name += QStringLiteral(", ") + QString::fromStdString(data.other->model);
     return name;
