@@ -24,6 +24,13 @@ struct ChartSearchPoint
     bool operator==(const ChartSearchPoint &) const = default;
 };
 
+// A point of the mass velocity against the pressure.
+struct MassVelocityPoint
+{
+    double pressure = 0, massVelocity = 0;
+    bool operator==(const MassVelocityPoint &) const = default;
+};
+
 // The saturation line, liquid and vapour branches as (entropy, enthalpy) in the units of the
 // system.
 struct SaturationLine
@@ -66,6 +73,9 @@ struct ChartData
     std::optional<ChartComparison> other; // none when the other model has no result
     SaturationLine saturation;            // of the model in use
     std::vector<ChartLine> isobars, drynessLines;
+    // IF97's isentropic expansion from the inlet, by rising pressure: its search visits too few
+    // points to show the curve, where the table model's stepped search draws it.
+    std::vector<MassVelocityPoint> massVelocityLine;
     bool operator==(const ChartData &) const = default;
 };
 

@@ -18,6 +18,7 @@ SaturationLine If97SaturationLine(UnitSystem system);
 SaturationLine SaturationLineOf(SteamModel model, const LoadedTable *table, UnitSystem system);
 
 // Fills the diagram's lines of a chart whose states (the other model's too) are in place: the
-// model's saturation line, and the isobars and dryness lines across its MollierBox.
+// model's saturation line, the isobars and dryness lines across its MollierBox, and IF97's mass
+// velocity against the pressure.
 void AddChartLines(ChartData &chart, SteamModel model, const LoadedTable *table,
                    const ChartPressures &pressures, std::string_view separator);

@@ -1,12 +1,11 @@
 #include "ChartPlot.h"
 
+#include "ChartLegend.h"
 #include "ChartText.h"
 
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCursor>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QToolTip>
@@ -109,12 +108,12 @@ std::vector<double> Ticks(const ChartAxis &range)
 
 ChartPlot::ChartPlot(const QString &title, const QString &x, const QString &y, const ChartBox &box)
     : m_chart(new QChart)
+    , m_legend(new ChartLegend(m_chart))
     , m_x(x)
     , m_y(y)
     , m_box(box)
 {
     m_chart->setTitle(title);
-    m_chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 }
 
 void ChartPlot::Line(const QString &name, const QList<QPointF> &points, Ink ink, int order)
@@ -126,8 +125,8 @@ void ChartPlot::Line(const QString &name, const QList<QPointF> &points, Ink ink,
         series->append(part);
         Paint(series, ink, order);
         add(series);
-        if (!first)
-            m_chart->legend()->markers(series).first()->setVisible(false);
+        if (first)
+            m_legend->Add(series);
         first = false;
     }
 }
@@ -140,6 +139,7 @@ QScatterSeries *ChartPlot::Marks(const QString &name, const QList<QPointF> &poin
     series->append(points);
     Paint(series, ink, hollow);
     add(series);
+    m_legend->Add(series);
     return series;
 }
 
@@ -160,6 +160,7 @@ QChart *ChartPlot::Finish()
     };
     axis(m_x, m_box.x, Qt::AlignBottom);
     axis(m_y, m_box.y, Qt::AlignLeft);
+    m_legend->Place();
     return m_chart;
 }
 

@@ -56,6 +56,7 @@ TPlotWindow::TPlotWindow(const QString &title, const QString &accessibleName, QW
     m_table->setTabKeyNavigation(false); // Tab moves on to the buttons; arrows move in the table
     m_table->setAccessibleName(QStringLiteral("Points of the charts"));
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->hide(); // the rows name themselves; the room goes to the values
     auto *copy = new QAction(QStringLiteral("&Copy"), m_table);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);

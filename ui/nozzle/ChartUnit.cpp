@@ -3,7 +3,9 @@
 #include "NozzlePlots.h"
 
 #include <QChart>
+#include <QHeaderView>
 #include <QStandardItemModel>
+#include <QTableView>
 
 namespace {
 
@@ -36,16 +38,19 @@ void TChartForm::ShowData(const ChartData &data)
                                     .arg(leftOut.join(QStringLiteral("; "))));
 }
 
+// Each header on two lines, so that the table needs no scrolling across.
 void TChartForm::fillTable(const ChartData &data)
 {
     QStandardItemModel *model = pointsModel();
     model->clear();
     model->setHorizontalHeaderLabels(
-        {QStringLiteral("Point"), QStringLiteral("Pressure %1").arg(Unit(data.pressureUnit)),
-         QStringLiteral("Mass velocity %1").arg(Unit(data.massVelocityUnit)),
-         QStringLiteral("Dryness fraction"),
-         QStringLiteral("Specific entropy %1").arg(Unit(data.entropyUnit)),
-         QStringLiteral("Specific enthalpy %1").arg(Unit(data.enthalpyUnit))});
+        {QStringLiteral("Point"), QStringLiteral("Pressure\n%1").arg(Unit(data.pressureUnit)),
+         QStringLiteral("Mass velocity\n%1").arg(Unit(data.massVelocityUnit)),
+         QStringLiteral("Dryness\nfraction"),
+         QStringLiteral("Specific entropy\n%1").arg(Unit(data.entropyUnit)),
+         QStringLiteral("Specific enthalpy\n%1").arg(Unit(data.enthalpyUnit))});
+    // The names give way first (a narrow window elides them), so that no value scrolls away.
+    Points()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     int k = 0;
     for (const ChartSearchPoint &p : data.search)
         model->appendRow({textCell(QStringLiteral("Search point %1").arg(++k)),
