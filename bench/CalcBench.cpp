@@ -1,9 +1,9 @@
 // Run from data/, where BINPSTM.BIN lies (scripts/bench does).
-#include "calc/ChartLines.h"
+#include "calc/NozzleChart.h"
 #include "calc/Tools.h"
-#include "messages/MessageService.h"
 #include "nozzle/Exit.h"
 #include "nozzle/Throat.h"
+#include "steam/SettingsScope.h"
 #include "steam/StmData.h"
 
 #include "CalcRun.h"
@@ -121,8 +121,7 @@ void BM_CompleteChart(benchmark::State &state)
         = state.range(0) == 0 ? ConvergentNozzle(UnitSystem::SI, ".", SaturatedAtOneMPa)
                               : ConvergentDivergentNozzle(UnitSystem::SI, ".", SaturatedAtOneMPa);
     for (auto _ : state) {
-        ChartData chart = *result.chart;
-        CompleteChart(chart);
+        const ChartData chart = CompleteChart(*result.chart, *result.chartRequest);
         benchmark::DoNotOptimize(chart.isobars.data());
     }
 }
@@ -206,7 +205,7 @@ BENCHMARK(BM_BatchState)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    SetMessageService([](const std::string &, const std::string &) {});
+    const CoreSettingsScope silent(SilentMessages());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

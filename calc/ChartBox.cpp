@@ -81,17 +81,18 @@ bool Drawable(const ChartState &state)
 
 std::vector<MarkedState> MarkedStates(const ChartData &c)
 {
-    std::vector<MarkedState> states{{StateKind::Inlet, c.inlet}, {StateKind::Throat, c.throat}};
+    std::vector<MarkedState> states{{StateKind::Inlet, c.inlet, c.inletPressure},
+                                    {StateKind::Throat, c.throat, c.throatPressure}};
     if (c.idealExit)
-        states.push_back({StateKind::IdealExit, *c.idealExit});
+        states.push_back({StateKind::IdealExit, *c.idealExit, c.downPressure});
     if (c.actualExit)
-        states.push_back({StateKind::ActualExit, *c.actualExit});
+        states.push_back({StateKind::ActualExit, *c.actualExit, c.downPressure});
     if (c.other) {
-        states.push_back({StateKind::Throat, c.other->throat, true});
+        states.push_back({StateKind::Throat, c.other->throat, c.other->throatPressure, true});
         if (c.other->idealExit)
-            states.push_back({StateKind::IdealExit, *c.other->idealExit, true});
+            states.push_back({StateKind::IdealExit, *c.other->idealExit, c.downPressure, true});
         if (c.other->actualExit)
-            states.push_back({StateKind::ActualExit, *c.other->actualExit, true});
+            states.push_back({StateKind::ActualExit, *c.other->actualExit, c.downPressure, true});
     }
     return states;
 }

@@ -31,6 +31,7 @@ struct MarkedState
 {
     StateKind kind;
     ChartState state;
+    double pressure = 0;
     bool other = false; // the other steam model's
 };
 std::vector<MarkedState> MarkedStates(const ChartData &chart);

@@ -5,7 +5,6 @@
 
 #include "units/Quantities.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +21,14 @@ struct ChartSearchPoint
     double pressure;
     double massVelocity;
     double dryness;
+    bool operator==(const ChartSearchPoint &) const = default;
+};
+
+// A point of the mass velocity against the pressure.
+struct MassVelocityPoint
+{
+    double pressure = 0, massVelocity = 0;
+    bool operator==(const MassVelocityPoint &) const = default;
 };
 
 // The saturation line, liquid and vapour branches as (entropy, enthalpy) in the units of the
@@ -45,6 +52,7 @@ struct ChartComparison
 {
     std::string model;
     ChartState throat;
+    double throatPressure = 0;
     std::optional<ChartState> idealExit, actualExit;
     bool operator==(const ChartComparison &) const = default;
 };
@@ -55,18 +63,25 @@ struct ChartData
     ChartState inlet, throat;
     std::optional<ChartState> idealExit, actualExit; // the convergent-divergent nozzle only
     double efficiency = 0;                           // %, with the actual exit
-    double throatPressure = 0, throatMassVelocity = 0;
-    double downPressure = 0;
+    double inletPressure = 0, throatPressure = 0, throatMassVelocity = 0;
+    double downPressure = 0; // the exits' too
     bool choked = true;
     UnitSystem system = UnitSystem::SI; // of every value above and below
     std::string pressureUnit, massVelocityUnit, enthalpyUnit, entropyUnit;
     std::string model; // the steam model of the calculation
-    // Filled when the chart is first shown (CompleteChart, ChartLines.h): the other model's run
-    // and the lines cost many times the calculation, and most calculations are never charted.
+    // Filled when the chart is first shown (CompleteChart, NozzleChart.h), at the window's asking.
     std::optional<ChartComparison> other; // none when the other model has no result
     SaturationLine saturation;            // of the model in use
     std::vector<ChartLine> isobars, drynessLines;
-    // What fills them, holding the calculation's inputs and the table it read; empty once run,
-    // and for a chart that has nothing to add.
-    std::function<void(ChartData &)> completion;
+    // IF97's isentropic expansion from the inlet, by rising pressure: its search visits too few
+    // points to show the curve, where the table model's stepped search draws it.
+    std::vector<MassVelocityPoint> massVelocityLine;
+    bool operator==(const ChartData &) const = default;
+};
+
+// The pressures whose isobars the diagram draws, MPa absolute; none for an exit the nozzle lacks.
+struct ChartPressures
+{
+    double inlet = 0, throat = 0;
+    std::optional<double> exit;
 };

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -20,6 +19,8 @@ constexpr double Drynesses[] = {0.8, 0.9, 0.95};
 constexpr double Overhang = 0.05;
 constexpr int NameDigits = 4;
 constexpr double RoundingNoise = 1e-9;
+constexpr int MassVelocityPoints = 120;
+constexpr double JoulesPerKilojoule = 1000;
 
 // A point of a line in the units shown, left out when it cannot be shown.
 void Append(std::vector<ChartState> &line, UnitSystem system, double s, double h)
@@ -70,6 +71,34 @@ ChartLine DrynessLine(double x, UnitSystem system, std::string_view separator)
         try {
             const If97::State state = If97::StatePX(PressureAt(k, DrynessPoints), x);
             Append(line.points, system, state.s, state.h);
+        } catch (const CalcError &) {
+        }
+    }
+    return line;
+}
+
+// Across the mass velocity chart's pressures up to the inlet's, from above zero absolute.
+std::vector<MassVelocityPoint> If97MassVelocityLine(const ChartData &chart, double inletPressure)
+{
+    const UnitSystem system = chart.system;
+    const ChartAxis across = MassVelocityBox(chart).x;
+    const double zero = ToShown(Quantity::Pressure, system, 0);
+    const double low = std::max(across.low, zero),
+                 high = std::min(across.high, chart.inletPressure);
+    const double h0 = FromTyped(Quantity::Enthalpy, system, chart.inlet.enthalpy);
+    const double s0 = FromTyped(Quantity::Entropy, system, chart.inlet.entropy);
+    std::vector<MassVelocityPoint> line;
+    for (int k = 1; k <= MassVelocityPoints; ++k) {
+        const double shown = low + (high - low) * k / MassVelocityPoints;
+        try {
+            const double p = k == MassVelocityPoints ? inletPressure
+                                                     : FromTyped(Quantity::Pressure, system, shown);
+            const If97::State state = If97::StatePS(p, s0);
+            const double drop = std::max(h0 - state.h, 0.0);
+            const double g = std::sqrt(2 * JoulesPerKilojoule * drop) / state.v;
+            const MassVelocityPoint point{shown, ToShown(Quantity::MassVelocity, system, g)};
+            if (Drawable(point.pressure) && Drawable(point.massVelocity))
+                line.push_back(point);
         } catch (const CalcError &) {
         }
     }
@@ -141,16 +170,6 @@ void AddChartLines(ChartData &chart, SteamModel model, const LoadedTable *table,
     chart.drynessLines.clear();
     for (double x : Drynesses)
         chart.drynessLines.push_back(DrynessLine(x, system, separator));
-}
-
-void CompleteChart(ChartData &chart)
-{
-    // Emptied before it runs: one that fails is not tried again at every showing.
-    const std::function<void(ChartData &)> complete = std::exchange(chart.completion, nullptr);
-    if (!complete)
-        return;
-    try {
-        complete(chart);
-    } catch (const CalcError &) {
-    }
+    if (model == SteamModel::If97)
+        chart.massVelocityLine = If97MassVelocityLine(chart, pressures.inlet);
 }

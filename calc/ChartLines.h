@@ -17,18 +17,8 @@ SaturationLine If97SaturationLine(UnitSystem system);
 // The model's own: the rows of table for the table model (none without a table), IF97's else.
 SaturationLine SaturationLineOf(SteamModel model, const LoadedTable *table, UnitSystem system);
 
-// The pressures whose isobars the diagram draws, MPa absolute; none for an exit the nozzle lacks.
-struct ChartPressures
-{
-    double inlet = 0, throat = 0;
-    std::optional<double> exit;
-};
-
 // Fills the diagram's lines of a chart whose states (the other model's too) are in place: the
-// model's saturation line, and the isobars and dryness lines across its MollierBox.
+// model's saturation line, the isobars and dryness lines across its MollierBox, and IF97's mass
+// velocity against the pressure.
 void AddChartLines(ChartData &chart, SteamModel model, const LoadedTable *table,
                    const ChartPressures &pressures, std::string_view separator);
-
-// Runs the chart's completion, once: a further call does nothing. The core's errors in it leave
-// out what was not yet filled, as a point that cannot be computed is left out.
-void CompleteChart(ChartData &chart);

@@ -4,13 +4,36 @@
 // window writes, in its order, as text and as a full-precision value, and how it ended.
 
 #include "ChartData.h"
+#include "NozzleFields.h"
 #include "PipeChartData.h"
+#include "SteamModel.h"
 #include "messages/MessageService.h"
 #include "units/Quantities.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+struct LoadedTable;
+
+// The tools behind a nozzle chart.
+enum class NozzleTool { Convergent, ConvergentDivergent };
+
+// What a nozzle chart needs beyond its calculation, kept beside it for the window that owns the
+// calculation to ask for when the chart is first shown (CompleteChart, NozzleChart.h): the other
+// steam model's run and the diagram's lines cost many times the calculation, and most
+// calculations are never charted.
+struct NozzleChartRequest
+{
+    NozzleTool tool = NozzleTool::Convergent;
+    UnitSystem system = UnitSystem::SI;
+    std::string separator;
+    NozzleFields fields;
+    SteamModel model = SteamModel::Table;
+    std::shared_ptr<const LoadedTable> table; // the one the calculation read, for its saturation
+    ChartPressures pressures;
+};
 
 struct ShownQuantity
 {
@@ -38,7 +61,8 @@ struct ToolResult
     std::optional<bool> choked;     // the convergent nozzle's verdict
     std::string tablePath;          // the steam table file read, as found (AbsoluteTablePath)
     std::optional<ChartData> chart; // a nozzle calculation that found its throat
-    std::optional<PipeChartData> pipeChart; // a pipe flow with steam flowing
+    std::optional<NozzleChartRequest> chartRequest; // with chart: what completes it
+    std::optional<PipeChartData> pipeChart;         // a pipe flow with steam flowing
     // Corrections the window applies to its inputs.
     std::optional<std::string> dryness; // UpDf rewritten (superheated steam is dry)
     bool entryReset = false;            // the steam table returns to the choice of units

@@ -19,8 +19,8 @@ ToolResult SteamTableQuery(UnitSystem system, TableKey ByPressure, std::string_v
                            std::string_view text);
 
 // The windows draw the chart; a caller that only writes the results is spared collecting it.
-// A chart holds the states of the calculation; CompleteChart (ChartLines.h) adds the other steam
-// model's throat and exits, computed without a message, and the diagram's lines.
+// A chart holds the states of the calculation, and the request beside it what CompleteChart
+// (NozzleChart.h) adds when the window first shows it.
 enum class ChartWanted { Yes, No };
 
 ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,

@@ -4,7 +4,7 @@
 #include "Options.h"
 #include "Report.h"
 #include "arith/CalcErrors.h"
-#include "messages/MessageService.h"
+#include "steam/SettingsScope.h"
 #include "steam/StmData.h"
 #include "steam/TableLocation.h"
 
@@ -12,36 +12,6 @@
 #include <iostream>
 
 namespace {
-
-// The run's settings that outlive it in the core (the message service, the pinned table, the
-// chosen table file) are put back as the run found them, so that a caller in one process (the
-// tests, a program that runs it twice) sees no trace of a run.
-class RunScope
-{
-public:
-    explicit RunScope(std::ostream &err)
-        : m_service(CurrentMessageService())
-        , m_pinned(TStmData::PinnedTable())
-        , m_tableFile(TableFileChosen() ? FindTable() : std::filesystem::path())
-    {
-        SetMessageService([&err](const std::string &text, const std::string &caption) {
-            err << caption << ": " << text << '\n';
-        });
-    }
-    ~RunScope()
-    {
-        TStmData::RestorePin(std::move(m_pinned));
-        SetTableFile(m_tableFile);
-        SetMessageService(std::move(m_service));
-    }
-    RunScope(const RunScope &) = delete;
-    RunScope &operator=(const RunScope &) = delete;
-
-private:
-    MessageBoxService m_service;
-    std::shared_ptr<const LoadedTable> m_pinned;
-    std::filesystem::path m_tableFile; // FindTable gives the chosen file itself
-};
 
 UnitSystem SystemOf(const std::string &units)
 {
@@ -63,7 +33,10 @@ int RunCalc(int argc, char *argv[], std::istream &in, std::ostream &out, std::os
             return 0;
         }
     }
-    RunScope scope(err);
+    // A caller in the same process (the tests, a program that runs it twice) sees no trace of it.
+    const CoreSettingsScope scope([&err](const std::string &text, const std::string &caption) {
+        err << caption << ": " << text << '\n';
+    });
     try {
         const Options o = ParseOptions(argc, argv);
         SetTableFile(o.table);

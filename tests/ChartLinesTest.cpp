@@ -1,6 +1,7 @@
 #include "calc/ChartLines.h"
 #include "TestSupport.h"
 #include "calc/ChartBox.h"
+#include "calc/NozzleChart.h"
 #include "calc/Tools.h"
 #include "if97/If97.h"
 
@@ -40,10 +41,9 @@ TEST(ChartLines, SaturationLineIsTheLoadedTable)
         const NozzleFields fields = system == UnitSystem::SI
                                         ? NozzleFields{"1", "1", "0", "10", "0.1", ""}
                                         : NozzleFields{"130", "1", "0", "0.5", "0", ""};
-        ToolResult result = ConvergentNozzle(system, ".", fields);
-        ASSERT_TRUE(result.chart);
-        CompleteChart(*result.chart);
-        const SaturationLine &line = result.chart->saturation;
+        const ToolResult result = ConvergentNozzle(system, ".", fields);
+        ASSERT_TRUE(result.chart && result.chartRequest);
+        const SaturationLine line = CompleteChart(*result.chart, *result.chartRequest).saturation;
         ASSERT_EQ(line.liquid.size(), std::size_t(TableRows));
         ASSERT_EQ(line.vapour.size(), std::size_t(TableRows));
         for (int k = 0; k < TableRows; ++k) {
@@ -81,10 +81,9 @@ TEST(ChartLines, IsobarsAndDrynessLinesSpanThePlot)
         const NozzleFields fields = system == UnitSystem::SI
                                         ? HighSuperheatSi
                                         : NozzleFields{"1436", "1", "270", "0.5", "-13", "90"};
-        ToolResult result = ConvergentDivergentNozzle(system, ".", fields);
-        ASSERT_TRUE(result.chart);
-        CompleteChart(*result.chart);
-        const ChartData &c = *result.chart;
+        const ToolResult result = ConvergentDivergentNozzle(system, ".", fields);
+        ASSERT_TRUE(result.chart && result.chartRequest);
+        const ChartData c = CompleteChart(*result.chart, *result.chartRequest);
         const ChartBox box = MollierBox(c);
         ASSERT_EQ(c.isobars.size(), std::size_t(3));
         EXPECT_EQ(c.isobars[0].name,
@@ -107,27 +106,25 @@ TEST(ChartLines, IsobarsAndDrynessLinesSpanThePlot)
     }
 }
 
-// A window's calculation leaves the other model's run and the lines to the chart's first
-// showing; completing it again adds nothing.
-TEST(ChartLines, CompletedOnceWhenFirstShown)
+// A calculation leaves the other model's run and the lines to the request beside its chart;
+// the chart is plain data, and asking twice gives the same chart.
+TEST(ChartLines, AddedOnlyWhenAsked)
 {
     RealTableDir dir;
-    ToolResult once = ConvergentDivergentNozzle(UnitSystem::SI, ".", HighSuperheatSi);
-    ToolResult twice = ConvergentDivergentNozzle(UnitSystem::SI, ".", HighSuperheatSi);
-    ASSERT_TRUE(once.chart && twice.chart);
-    const ChartData &c = *twice.chart;
+    const ToolResult result = ConvergentDivergentNozzle(UnitSystem::SI, ".", HighSuperheatSi);
+    ASSERT_TRUE(result.chart && result.chartRequest);
+    const ChartData &c = *result.chart;
     EXPECT_FALSE(c.other);
     EXPECT_TRUE(c.saturation.liquid.empty() && c.saturation.vapour.empty());
     EXPECT_TRUE(c.isobars.empty() && c.drynessLines.empty());
-    CompleteChart(*once.chart);
-    CompleteChart(*twice.chart);
-    CompleteChart(*twice.chart);
-    ASSERT_TRUE(c.other);
-    EXPECT_EQ(c.other, once.chart->other);
-    EXPECT_EQ(c.saturation, once.chart->saturation);
-    EXPECT_EQ(c.isobars, once.chart->isobars);
-    EXPECT_EQ(c.drynessLines, once.chart->drynessLines);
-    EXPECT_EQ(c.isobars.size(), std::size_t(3));
+    const ChartData once = CompleteChart(c, *result.chartRequest);
+    ASSERT_TRUE(once.other);
+    EXPECT_EQ(once.other->model, "IAPWS-IF97");
+    EXPECT_EQ(once.isobars.size(), std::size_t(3));
+    EXPECT_EQ(CompleteChart(c, *result.chartRequest), once);
+    EXPECT_EQ(CompleteChart(once, *result.chartRequest), once);
+    EXPECT_FALSE(
+        ConvergentNozzle(UnitSystem::SI, ".", HighSuperheatSi, ChartWanted::No).chartRequest);
 }
 
 // Under IAPWS-IF97 the chart's table-model markers need the table only when first shown; a table
@@ -137,15 +134,15 @@ TEST(ChartLines, TableGoneByTheShowingLeavesOutItsMarkers)
 {
     for (const char *bytes : {"", "not a table"}) {
         ScopedTableDir dir;
-        ToolResult result = ConvergentDivergentNozzle(UnitSystem::SI, ".", HighSuperheatSi,
-                                                      ChartWanted::Yes, SteamModel::If97);
-        ASSERT_TRUE(result.chart);
+        const ToolResult result = ConvergentDivergentNozzle(UnitSystem::SI, ".", HighSuperheatSi,
+                                                            ChartWanted::Yes, SteamModel::If97);
+        ASSERT_TRUE(result.chart && result.chartRequest);
         if (*bytes)
             dir.WriteBytes(bytes);
         MessageRecorder recorder;
-        CompleteChart(*result.chart);
-        EXPECT_FALSE(result.chart->other) << bytes;
-        EXPECT_EQ(result.chart->isobars.size(), std::size_t(3));
+        const ChartData c = CompleteChart(*result.chart, *result.chartRequest);
+        EXPECT_FALSE(c.other) << bytes;
+        EXPECT_EQ(c.isobars.size(), std::size_t(3));
         EXPECT_TRUE(recorder.messages.empty());
         EXPECT_EQ(TStmData::PinnedTable(), nullptr);
     }
@@ -178,7 +175,7 @@ ChartData WithOther()
     c.idealExit = ChartState{6.586, 2000};
     c.actualExit = ChartState{6.8, 2080};
     c.other = ChartComparison{
-        "IAPWS-IF97", {6.586, 2650}, ChartState{6.586, 1950}, ChartState{6.9, 2030}};
+        "IAPWS-IF97", {6.586, 2650}, 0.58, ChartState{6.586, 1950}, ChartState{6.9, 2030}};
     return c;
 }
 

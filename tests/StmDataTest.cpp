@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "arith/CalcErrors.h"
+#include "steam/SettingsScope.h"
 
 #include <gtest/gtest.h>
 
@@ -436,6 +437,48 @@ TEST_F(RealTable, FileIsTheSteamTable)
         EXPECT_GT(store.Table[k][ColPressure], store.Table[k - 1][ColPressure]) << "row " << k;
     EXPECT_NEAR(store.Table[100][ColPressure], 0.101418, 1e-6); // boiling at 1 atm
     EXPECT_NEAR(store.Table[100][ColVapEnh] - store.Table[100][ColLiqEnh], 2256.4, 0.5);
+}
+
+// A side run may pin a table, choose a file and show messages its own way; whether it ends or
+// raises, the caller's service, pin and file are back, the pin the very table it had.
+TEST_F(RealTable, SettingsScopePutsBackWhatItFound)
+{
+    for (const bool raises : {false, true}) {
+        SCOPED_TRACE(raises ? "raises" : "ends");
+        recorder.messages.clear();
+        TStmData::PinTable();
+        const auto pinned = TStmData::PinnedTable();
+        SetTableFile("mine.bin");
+        std::vector<std::string> inside;
+        try {
+            const CoreSettingsScope scope([&inside](const std::string &text, const std::string &) {
+                inside.push_back(text);
+            });
+            TStmData::UnpinTable();
+            SetTableFile({});
+            TStmData::PinTable(); // a table of its own
+            ShowMessage("inside", "Side run");
+            if (raises)
+                throw StoppedByMessage();
+        } catch (const StoppedByMessage &) {
+        }
+        ShowMessage("after", "Caller");
+        EXPECT_EQ(inside, std::vector<std::string>{"inside"});
+        EXPECT_EQ(recorder.messages, (std::vector<RecordedMessage>{{"after", "Caller"}}));
+        EXPECT_EQ(TStmData::PinnedTable(), pinned);
+        EXPECT_TRUE(TableFileChosen());
+        EXPECT_EQ(FindTable(), "mine.bin");
+        TStmData::UnpinTable();
+        SetTableFile({});
+    }
+    // Nothing pinned and no file chosen stay so.
+    {
+        const CoreSettingsScope silent(SilentMessages());
+        TStmData::PinTable();
+        SetTableFile("other.bin");
+    }
+    EXPECT_EQ(TStmData::PinnedTable(), nullptr);
+    EXPECT_FALSE(TableFileChosen());
 }
 
 } // namespace

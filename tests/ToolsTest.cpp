@@ -1,6 +1,6 @@
 #include "calc/Tools.h"
 #include "TestSupport.h"
-#include "calc/ChartLines.h"
+#include "calc/NozzleChart.h"
 #include "steam/TableLocation.h"
 
 #include <gtest/gtest.h>
@@ -300,11 +300,11 @@ TEST(ToolsModel, If97ReachesTheResultsAndTheChart)
     EXPECT_EQ(r.tablePath, "");
     ASSERT_TRUE(r.chart);
     EXPECT_EQ(r.chart->model, "IAPWS-IF97");
-    CompleteChart(*r.chart);
-    ASSERT_TRUE(r.chart->other);
-    EXPECT_EQ(r.chart->other->model, "Table");
-    EXPECT_TRUE(r.chart->other->idealExit && r.chart->other->actualExit);
-    EXPECT_NE(r.chart->other->throat.enthalpy, r.chart->throat.enthalpy);
+    const ChartData c = CompleteChart(*r.chart, *r.chartRequest);
+    ASSERT_TRUE(c.other);
+    EXPECT_EQ(c.other->model, "Table");
+    EXPECT_TRUE(c.other->idealExit && c.other->actualExit);
+    EXPECT_NE(c.other->throat.enthalpy, c.throat.enthalpy);
     EXPECT_TRUE(recorder.messages.empty());
     EXPECT_FALSE(
         ConvergentNozzle(UnitSystem::SI, ".", Si1MPa, ChartWanted::No, SteamModel::If97).chart);
@@ -320,8 +320,7 @@ TEST(ToolsModel, OutsideIf97)
     ToolResult table = ConvergentDivergentNozzle(UnitSystem::SI, ".", hot);
     ASSERT_EQ(table.outcome, Outcome::Done);
     EXPECT_EQ(table.chart->model, "Table");
-    CompleteChart(*table.chart);
-    EXPECT_FALSE(table.chart->other);
+    EXPECT_FALSE(CompleteChart(*table.chart, *table.chartRequest).other);
     EXPECT_TRUE(recorder.messages.empty());
 
     const ToolResult if97

@@ -1,15 +1,21 @@
 #include "ChartSupport.h"
 #include "MainUnit.h"
 #include "UiSupport.h"
-#include "calc/ChartLines.h"
+#include "calc/NozzleChart.h"
 #include "calc/Tools.h"
+#include "ui/chart/ChartLegend.h"
 #include "ui/chart/ChartPalette.h"
+#include "ui/chart/ChartText.h"
+#include "ui/kit/Services.h"
 #include "ui/nozzle/ChartUnit.h"
 #include "ui/nozzle/NozConUnit.h"
 #include "ui/nozzle/NozDivUnit.h"
+#include "units/NumberText.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QFileInfo>
@@ -21,12 +27,14 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <cmath>
@@ -62,14 +70,27 @@ ChartData HandMade()
     c.idealExit = ChartState{6.5, 2300};
     c.actualExit = ChartState{6.7, 2350};
     c.efficiency = 90;
-    c.other
-        = ChartComparison{"IAPWS-IF97", {6.5, 2690}, ChartState{6.5, 2280}, ChartState{6.72, 2330}};
+    c.other = ChartComparison{
+        "IAPWS-IF97", {6.5, 2690}, 0.56, ChartState{6.5, 2280}, ChartState{6.72, 2330}};
     c.search = {{0.5, 4000, 1}, {0.6, 4100, 1}};
     c.throatPressure = 0.55;
     c.throatMassVelocity = 4150;
     c.downPressure = 0.1;
     c.saturation.vapour = {{6.0, 2790}, {7.0, 2700}};
     return c;
+}
+
+QStringList LegendNames(QChartView *view)
+{
+    QStringList names;
+    for (const ChartLegend::Entry &e : view->chart()->findChild<ChartLegend *>()->Entries())
+        names << e.text->text();
+    return names;
+}
+
+QString Number(double value, int digits)
+{
+    return QString::fromStdString(FormatGeneral(value, digits, DecimalSeparator()));
 }
 
 } // namespace
@@ -91,6 +112,7 @@ class ChartTest : public QObject
     }
 
 private slots:
+    void initTestCase() { RefreshDecimalSeparator(); } // as the program does at start-up
     void init() { m_forms = std::make_unique<ToolWindowsFixture>(); }
     void cleanup() { m_forms.reset(); }
 
@@ -129,11 +151,11 @@ private slots:
         QVERIFY(!chart->accessibleName().isEmpty());
 
         const UnitSystem system = units ? UnitSystem::SI : UnitSystem::Imperial;
-        ToolResult core = window == NozConForm ? ConvergentNozzle(system, ".", fields)
-                                               : ConvergentDivergentNozzle(system, ".", fields);
-        QVERIFY(core.chart);
-        CompleteChart(*core.chart); // as the chart window does
-        const ChartData &c = *core.chart;
+        const ToolResult core = window == NozConForm
+                                    ? ConvergentNozzle(system, ".", fields)
+                                    : ConvergentDivergentNozzle(system, ".", fields);
+        QVERIFY(core.chart && core.chartRequest);
+        const ChartData c = CompleteChart(*core.chart, *core.chartRequest); // as the window asks
 
         const QList<QPointF> search
             = SeriesNamed(chart->MassVelocity(), "Points of the throat search")->points();
@@ -213,10 +235,13 @@ private slots:
         TChartForm *chart = openChart(Window(form), units, fields);
         QVERIFY(chart);
         QChart *mollier = chart->Mollier()->chart();
+        QSet<QGraphicsItem *> legend;
+        for (const ChartLegend::Entry &e : mollier->findChild<ChartLegend *>()->Entries())
+            legend << e.text;
         QList<QRectF> names;
         for (QGraphicsItem *item : mollier->childItems())
             if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item);
-                text && text->isVisible())
+                text && text->isVisible() && !legend.contains(text))
                 names.append(text->mapRectToParent(text->boundingRect()));
         QVERIFY(names.size() >= 2); // the inlet and the throat at least find a place
         QPainterPathStroker stroker;
@@ -282,7 +307,7 @@ private slots:
             QCOMPARE(MarkerColour(own), ColourOf(s.ink));
             QCOMPARE(MarkerColour(other), ColourOf(s.ink));
             QCOMPARE(other->brush().style(), Qt::NoBrush);
-            QVERIFY(chart.Mollier()->chart()->legend()->markers(other).first()->isVisible());
+            QVERIFY(LegendNames(chart.Mollier()).contains(other->name()));
         }
     }
 
@@ -462,6 +487,125 @@ private slots:
             = SeriesNamed(NozConForm->Chart()->Mollier(), "Inlet")->points().first();
         CalculateNozzle(NozConForm, 1, NozzleFields{"5", "1", "0", "10", "0.1", ""});
         QVERIFY(SeriesNamed(NozConForm->Chart()->Mollier(), "Inlet")->points().first() != first);
+    }
+
+    // Run on a 1280 x 1024 screen at scale 2 too: the sixteen entries of a convergent-divergent
+    // chart with the other model's states, each named once, whole, inside the chart and apart,
+    // all below the plot (so never taking its width).
+    void legendIsWholeBelowThePlot()
+    {
+        TChartForm *chart
+            = openChart(NozDivForm, 1, NozzleFields{"1", "1", "50", "10", "0.1", "90"});
+        QVERIFY(chart);
+        for (QChartView *view : {chart->Mollier(), chart->MassVelocity()}) {
+            chart->Tabs()->setCurrentWidget(view);
+            QCoreApplication::processEvents();
+            QChart *plot = view->chart();
+            QSet<QString> named;
+            for (QAbstractSeries *series : plot->series())
+                named.insert(series->name());
+            const QList<ChartLegend::Entry> &entries = plot->findChild<ChartLegend *>()->Entries();
+            QCOMPARE(entries.size(), qsizetype(named.size()));
+            if (view == chart->Mollier())
+                QVERIFY(entries.size() > 12); // more than a column beside the plot held
+            QList<QRectF> taken;
+            for (const ChartLegend::Entry &e : entries) {
+                QVERIFY(e.text->isVisible());
+                QVERIFY(named.contains(e.text->text()));
+                const QRectF box = e.text->mapRectToParent(e.text->boundingRect())
+                                       .united(e.sample->mapRectToParent(e.sample->boundingRect()));
+                QVERIFY2(QRectF(QPointF(0, 0), plot->size()).contains(box),
+                         qPrintable(e.text->text()));
+                QVERIFY2(box.top() >= plot->plotArea().bottom(), qPrintable(e.text->text()));
+                for (const QRectF &other : taken)
+                    QVERIFY2(!box.intersects(other), qPrintable(e.text->text()));
+                taken << box;
+            }
+        }
+    }
+
+    // Axes, hover tips and the points' table write numbers as every label does, with the user's
+    // separator (run under a German locale too); a cell reads aloud what it shows, and sorts by
+    // its value.
+    void numbersAreTheProgramsText()
+    {
+        if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("de")))
+            QCOMPARE(DecimalSeparator(), std::string(","));
+        const std::string tenth = "0" + DecimalSeparator() + "1";
+        TChartForm *chart
+            = openChart(NozDivForm, 1, NozzleFields{"1", "1", "50", "10", tenth, "90"});
+        QVERIFY(chart);
+        bool separated = false;
+        for (QChartView *view : {chart->Mollier(), chart->MassVelocity()})
+            for (QAbstractAxis *axis : view->chart()->axes()) {
+                auto *ticks = qobject_cast<QCategoryAxis *>(axis);
+                QVERIFY(ticks);
+                for (const QString &label : ticks->categoriesLabels()) {
+                    QCOMPARE(label, Number(ticks->endValue(label), AxisDigits));
+                    separated |= label.contains(QString::fromStdString(DecimalSeparator()));
+                }
+            }
+        QVERIFY(separated);
+        QXYSeries *throat = SeriesNamed(chart->MassVelocity(), "Throat");
+        const QPointF at = throat->points().first();
+        emit throat->hovered(at, true);
+        QCOMPARE(QToolTip::text().split(QLatin1Char('\n')).at(1).section(QStringLiteral(": "), 1),
+                 Number(at.x(), TipDigits));
+        QToolTip::hideText();
+
+        chart->Tabs()->setCurrentWidget(chart->Points());
+        const QAbstractItemModel *table = chart->Points()->model();
+        QAccessibleInterface *access = QAccessible::queryAccessibleInterface(chart->Points());
+        QVERIFY(access && access->tableInterface());
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int col = 1; col < table->columnCount(); ++col) {
+                const QModelIndex cell = table->index(row, col);
+                const QVariant value = cell.data(TPlotWindow::ValueRole);
+                const QString shown = cell.data().toString();
+                if (value.typeId() == QMetaType::Double)
+                    QCOMPARE(shown, Number(value.toDouble(), CellDigits));
+                QAccessibleInterface *read = access->tableInterface()->cellAt(row, col);
+                QVERIFY(read);
+                QCOMPARE(read->text(QAccessible::Name), shown);
+            }
+        QVERIFY(!table->index(0, 1).data().toString().isEmpty());
+    }
+
+    // Every row names its pressure, the states' too, and the table fits the window's width.
+    void pointsTableShowsEveryPressureWhole()
+    {
+        for (int model : {0, 1}) {
+            Choose(NozDivForm, "ModelGroup", model);
+            TChartForm *chart
+                = openChart(NozDivForm, 1, NozzleFields{"1", "1", "50", "10", "0.1", "90"});
+            QVERIFY(chart);
+            chart->Tabs()->setCurrentWidget(chart->Points());
+            QCoreApplication::processEvents();
+            const QAbstractItemModel *table = chart->Points()->model();
+            for (int row = 0; row < table->rowCount(); ++row)
+                QVERIFY2(!table->index(row, 1).data().toString().isEmpty(),
+                         qPrintable(table->index(row, 0).data().toString()));
+            QCOMPARE(chart->Points()->horizontalScrollBar()->maximum(), 0);
+        }
+    }
+
+    // IF97's few search points lie on its drawn curve of mass velocity against pressure, which
+    // peaks at the throat.
+    void if97MassVelocityIsACurve()
+    {
+        Choose(NozDivForm, "ModelGroup", 1);
+        TChartForm *chart
+            = openChart(NozDivForm, 1, NozzleFields{"1", "1", "50", "10", "0.1", "90"});
+        QVERIFY(chart);
+        QXYSeries *curve
+            = SeriesNamed(chart->MassVelocity(), "Isentropic expansion from the inlet");
+        QVERIFY(curve);
+        QVERIFY(curve->points().size() > 50);
+        const QPointF throat = SeriesNamed(chart->MassVelocity(), "Throat")->points().first();
+        double highest = 0;
+        for (const QPointF &p : curve->points())
+            highest = std::max(highest, p.y());
+        QVERIFY(std::abs(highest - throat.y()) < 1e-3 * throat.y());
     }
 
     // Run on a 1280 x 1024 screen at scale 2 too (see CMakeLists): whole, frame included, with

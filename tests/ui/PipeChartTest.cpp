@@ -4,6 +4,7 @@
 #include "calc/Tools.h"
 #include "pipe/PipeChartUnit.h"
 #include "pipe/PipeUnit.h"
+#include "ui/chart/ChartText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,9 +165,14 @@ private slots:
         QCOMPARE(table->rowCount(), int(core.points.size()));
         QCOMPARE(table->columnCount(), 4);
         const int last = table->rowCount() - 1;
-        QCOMPARE(table->index(last, 0).data().toDouble(), core.length);
-        QCOMPARE(table->index(last, 1).data().toDouble(), core.points.back().pressure);
-        QCOMPARE(table->index(last, 3).data().toDouble(), core.points.back().mach);
+        QCOMPARE(table->index(last, 0).data(TPlotWindow::ValueRole).toDouble(), core.length);
+        QCOMPARE(table->index(last, 1).data(TPlotWindow::ValueRole).toDouble(),
+                 core.points.back().pressure);
+        QCOMPARE(table->index(last, 3).data(TPlotWindow::ValueRole).toDouble(),
+                 core.points.back().mach);
+        // Shown as every label writes a number.
+        QCOMPARE(table->index(last, 1).data().toString(),
+                 ChartNumber(core.points.back().pressure, CellDigits));
         QVERIFY(chart->Note().isEmpty());
     }
 

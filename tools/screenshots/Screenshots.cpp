@@ -8,7 +8,7 @@
 #include "StTabUnit.h"
 #include "StartUp.h"
 #include "ToolWindows.h"
-#include "messages/MessageService.h"
+#include "steam/SettingsScope.h"
 #include "ui/kit/Design.h"
 #include "ui/kit/RadioGroup.h"
 #include "ui/kit/Services.h"
@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
     const bool si = argc < 3 || qstrcmp(argv[2], "imperial") != 0;
     const int units = si ? 1 : 0;
     const QString suffix = si ? QString() : QStringLiteral("-imperial");
-    SetMessageService([](const std::string &, const std::string &) {});
+    const CoreSettingsScope silent(SilentMessages());
     SetErrorDisplay([](QWidget *, const QString &) {});
     // The pictures show the windows as they start, never the inputs a user had them remember.
     const QTemporaryDir noSettings;

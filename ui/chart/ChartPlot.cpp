@@ -1,19 +1,22 @@
 #include "ChartPlot.h"
 
+#include "ChartLegend.h"
+#include "ChartText.h"
+
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCursor>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QToolTip>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
+
+constexpr double TickHair = 1e-6; // of a step: rounding in the box's arithmetic
 
 // Liang and Barsky: the part of the segment ab inside the box; false when none is.
 bool ClipSegment(QPointF &a, QPointF &b, const ChartBox &box)
@@ -79,25 +82,38 @@ void HoverTips(QXYSeries *series, const QString &x, const QString &y)
 {
     QObject::connect(series, &QXYSeries::hovered, series, [series, x, y](QPointF p, bool on) {
         if (on)
-            QToolTip::showText(QCursor::pos(), QStringLiteral("%1\n%2: %3\n%4: %5")
-                                                   .arg(series->name(), x)
-                                                   .arg(p.x(), 0, 'g', 4)
-                                                   .arg(y)
-                                                   .arg(p.y(), 0, 'g', 4));
+            QToolTip::showText(QCursor::pos(),
+                               QStringLiteral("%1\n%2: %3\n%4: %5")
+                                   .arg(series->name(), x, ChartNumber(p.x(), TipDigits), y,
+                                        ChartNumber(p.y(), TipDigits)));
         else
             QToolTip::hideText();
     });
 }
+
+// The values where an axis has its ticks: on the multiples of its step, its ends among them when
+// they lie on one (a floor or a pipe's length between two ticks is left unlabelled).
+std::vector<double> Ticks(const ChartAxis &range)
+{
+    std::vector<double> ticks;
+    const double first = std::ceil(range.low / range.step - TickHair);
+    for (double k = first; k * range.step <= range.high + TickHair * range.step; ++k) {
+        const double at = k * range.step;
+        ticks.push_back(std::abs(at) < TickHair * range.step ? 0 : at); // no "-0", no 1E-17
+    }
+    return ticks;
+}
+
 } // namespace
 
 ChartPlot::ChartPlot(const QString &title, const QString &x, const QString &y, const ChartBox &box)
     : m_chart(new QChart)
+    , m_legend(new ChartLegend(m_chart))
     , m_x(x)
     , m_y(y)
     , m_box(box)
 {
     m_chart->setTitle(title);
-    m_chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 }
 
 void ChartPlot::Line(const QString &name, const QList<QPointF> &points, Ink ink, int order)
@@ -109,8 +125,8 @@ void ChartPlot::Line(const QString &name, const QList<QPointF> &points, Ink ink,
         series->append(part);
         Paint(series, ink, order);
         add(series);
-        if (!first)
-            m_chart->legend()->markers(series).first()->setVisible(false);
+        if (first)
+            m_legend->Add(series);
         first = false;
     }
 }
@@ -123,30 +139,28 @@ QScatterSeries *ChartPlot::Marks(const QString &name, const QList<QPointF> &poin
     series->append(points);
     Paint(series, ink, hollow);
     add(series);
+    m_legend->Add(series);
     return series;
 }
 
 QChart *ChartPlot::Finish()
 {
+    // Category boundaries as ticks, so that the labels are the program's number text.
     auto axis = [this](const QString &title, const ChartAxis &range, Qt::Alignment side) {
-        auto *a = new QValueAxis;
+        auto *a = new QCategoryAxis;
         a->setTitleText(title);
-        a->setLabelFormat(QStringLiteral("%.6g"));
         a->setRange(range.low, range.high);
-        const double ticks = (range.high - range.low) / range.step;
-        if (std::abs(ticks - std::round(ticks)) < 1e-6) {
-            a->setTickCount(int(std::lround(ticks)) + 1); // both ends labelled
-        } else { // cut at a floor (zero absolute) or an end (a pipe's length) between two ticks
-            a->setTickType(QValueAxis::TicksDynamic);
-            a->setTickAnchor(0);
-            a->setTickInterval(range.step);
-        }
+        a->setStartValue(range.low);
+        a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        for (double tick : Ticks(range))
+            a->append(ChartNumber(tick, AxisDigits), tick);
         m_chart->addAxis(a, side);
         for (QAbstractSeries *series : m_chart->series())
             series->attachAxis(a);
     };
     axis(m_x, m_box.x, Qt::AlignBottom);
     axis(m_y, m_box.y, Qt::AlignLeft);
+    m_legend->Place();
     return m_chart;
 }
 

@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QString>
 
+class ChartLegend;
 class QChart;
 class QScatterSeries;
 class QXYSeries;
@@ -19,7 +20,7 @@ class ChartPlot
 public:
     ChartPlot(const QString &title, const QString &x, const QString &y, const ChartBox &box);
 
-    // One series per part inside the box, named once in the legend.
+    // One series per part inside the box, named once in the legend (below the plot).
     void Line(const QString &name, const QList<QPointF> &points, Ink ink, int order = 0);
     QScatterSeries *Marks(const QString &name, const QList<QPointF> &points, Ink ink,
                           bool hollow = false);
@@ -32,6 +33,7 @@ private:
     void add(QXYSeries *series);
 
     QChart *m_chart;
+    ChartLegend *m_legend; // the chart's
     QString m_x, m_y;
     ChartBox m_box;
 };

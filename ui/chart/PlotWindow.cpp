@@ -1,5 +1,6 @@
 #include "PlotWindow.h"
 
+#include "ChartText.h"
 #include "messages/MessageService.h"
 #include "ui/kit/Design.h"
 #include "ui/kit/SafeSave.h"
@@ -49,11 +50,13 @@ TPlotWindow::TPlotWindow(const QString &title, const QString &accessibleName, QW
     setWindowTitle(title);
     setAccessibleName(accessibleName);
 
+    m_model->setSortRole(ValueRole);
     m_table->setModel(m_model);
     m_table->setSortingEnabled(true);
     m_table->setTabKeyNavigation(false); // Tab moves on to the buttons; arrows move in the table
     m_table->setAccessibleName(QStringLiteral("Points of the charts"));
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->hide(); // the rows name themselves; the room goes to the values
     auto *copy = new QAction(QStringLiteral("&Copy"), m_table);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
@@ -109,9 +112,10 @@ void TPlotWindow::setChart(QChartView *view, QChart *chart)
 
 QStandardItem *TPlotWindow::numberCell(double value)
 {
-    auto *item = new QStandardItem;
+    // Shown, read aloud and copied as written; sorted by the value.
+    auto *item = new QStandardItem(ChartNumber(value, CellDigits));
     if (std::isfinite(value))
-        item->setData(value, Qt::DisplayRole); // sorts as a number
+        item->setData(value, ValueRole);
     item->setEditable(false);
     return item;
 }
@@ -119,6 +123,7 @@ QStandardItem *TPlotWindow::numberCell(double value)
 QStandardItem *TPlotWindow::textCell(const QString &text)
 {
     auto *item = new QStandardItem(text);
+    item->setData(text, ValueRole);
     item->setEditable(false);
     return item;
 }

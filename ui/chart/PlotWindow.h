@@ -24,6 +24,8 @@ public:
     void SaveImageClick();
 
     QTableView *Points() const { return m_table; }
+    // Where a cell of the points' table keeps what it sorts by: a number's value, or the text.
+    static constexpr int ValueRole = Qt::UserRole;
     QTabWidget *Tabs() const { return m_tabs; }
     QPushButton *SaveButton() const { return m_save; }
     QPushButton *CloseButton() const { return m_close; }
@@ -34,7 +36,8 @@ protected:
     QChartView *addChart(const QString &tab, const QString &accessibleName);
     void setChart(QChartView *view, QChart *chart); // the view's former chart is deleted
     QStandardItemModel *pointsModel() const { return m_model; }
-    // Cells of the points' table, read-only; a number that cannot be shown is an empty cell.
+    // Cells of the points' table, read-only; a number that cannot be shown is an empty cell, one
+    // that can is written as every label writes it.
     static QStandardItem *numberCell(double value);
     static QStandardItem *textCell(const QString &text);
     void setNote(const QString &note);

@@ -1,10 +1,11 @@
 #include "ChartUnit.h"
 
 #include "NozzlePlots.h"
-#include "calc/ChartLines.h"
 
 #include <QChart>
+#include <QHeaderView>
 #include <QStandardItemModel>
+#include <QTableView>
 
 namespace {
 
@@ -26,9 +27,8 @@ TChartForm::TChartForm(const QString &tool, QWidget *parent)
     setObjectName(QStringLiteral("ChartForm"));
 }
 
-void TChartForm::ShowData(ChartData &data)
+void TChartForm::ShowData(const ChartData &data)
 {
-    CompleteChart(data); // before the ranges: they hold the other model's states
     QStringList leftOut;
     setChart(m_mollier, MollierChart(data, leftOut));
     setChart(m_massVelocity, MassVelocityChart(data, leftOut));
@@ -38,22 +38,25 @@ void TChartForm::ShowData(ChartData &data)
                                     .arg(leftOut.join(QStringLiteral("; "))));
 }
 
+// Each header on two lines, so that the table needs no scrolling across.
 void TChartForm::fillTable(const ChartData &data)
 {
     QStandardItemModel *model = pointsModel();
     model->clear();
     model->setHorizontalHeaderLabels(
-        {QStringLiteral("Point"), QStringLiteral("Pressure %1").arg(Unit(data.pressureUnit)),
-         QStringLiteral("Mass velocity %1").arg(Unit(data.massVelocityUnit)),
-         QStringLiteral("Dryness fraction"),
-         QStringLiteral("Specific entropy %1").arg(Unit(data.entropyUnit)),
-         QStringLiteral("Specific enthalpy %1").arg(Unit(data.enthalpyUnit))});
+        {QStringLiteral("Point"), QStringLiteral("Pressure\n%1").arg(Unit(data.pressureUnit)),
+         QStringLiteral("Mass velocity\n%1").arg(Unit(data.massVelocityUnit)),
+         QStringLiteral("Dryness\nfraction"),
+         QStringLiteral("Specific entropy\n%1").arg(Unit(data.entropyUnit)),
+         QStringLiteral("Specific enthalpy\n%1").arg(Unit(data.enthalpyUnit))});
+    // The names give way first (a narrow window elides them), so that no value scrolls away.
+    Points()->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     int k = 0;
     for (const ChartSearchPoint &p : data.search)
         model->appendRow({textCell(QStringLiteral("Search point %1").arg(++k)),
                           numberCell(p.pressure), numberCell(p.massVelocity), numberCell(p.dryness),
                           textCell({}), textCell({})});
     for (const MarkedState &s : MarkedStates(data))
-        model->appendRow({textCell(StateName(s, data)), textCell({}), textCell({}), textCell({}),
-                          numberCell(s.state.entropy), numberCell(s.state.enthalpy)});
+        model->appendRow({textCell(StateName(s, data)), numberCell(s.pressure), textCell({}),
+                          textCell({}), numberCell(s.state.entropy), numberCell(s.state.enthalpy)});
 }

@@ -12,8 +12,9 @@ class TChartForm : public TPlotWindow
 public:
     explicit TChartForm(const QString &tool, QWidget *parent);
 
-    // Completes data first (CompleteChart), where the caller keeps it: once for all showings.
-    void ShowData(ChartData &data);
+    // Draws what data holds; the window that owns the calculation completes it first
+    // (CompleteChart, NozzleChart.h).
+    void ShowData(const ChartData &data);
 
     QChartView *Mollier() const { return m_mollier; }
     QChartView *MassVelocity() const { return m_massVelocity; }

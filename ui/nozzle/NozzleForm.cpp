@@ -2,6 +2,7 @@
 
 #include "ChartUnit.h"
 #include "calc/CopyText.h"
+#include "calc/NozzleChart.h"
 #include "ui/kit/Design.h"
 #include "ui/kit/InputTip.h"
 #include "ui/kit/Pictures.h"
@@ -262,9 +263,10 @@ void TNozzleForm::ShowResult(const ToolResult &result)
         keepForCopy(result);
     if (result.outcome == Outcome::Done && result.chart) {
         m_lastChart = *result.chart;
+        m_chartRequest = result.chartRequest;
         m_chartAction->setEnabled(true);
         if (m_chart && m_chart->isVisible()) // the open chart follows each calculation
-            m_chart->ShowData(*m_lastChart);
+            showLastChart();
     }
     if (result.outcome == Outcome::Error)
         ShowError(this, VisibleText(result.error));
@@ -299,10 +301,18 @@ void TNozzleForm::ShowChart()
         return;
     if (!m_chart)
         m_chart = new TChartForm(toolName(), this);
-    m_chart->ShowData(*m_lastChart);
+    showLastChart();
     m_chart->show();
     m_chart->raise();
     m_chart->activateWindow();
+}
+
+void TNozzleForm::showLastChart()
+{
+    if (m_chartRequest) // asked for once: what the chart needs beyond the calculation
+        m_lastChart
+            = CompleteChart(std::move(*m_lastChart), *std::exchange(m_chartRequest, std::nullopt));
+    m_chart->ShowData(*m_lastChart);
 }
 
 TChartForm *TNozzleForm::Chart() const

@@ -90,6 +90,8 @@ private:
     // Results and chart go when a unit change clears the window or a calculation stops: Copy,
     // Save and Show Chart wait for the next result, and an open chart window closes.
     void forgetResults();
+    // The last chart, completed at its first showing, to the chart window.
+    void showLastChart();
     // Tooltips on the inputs: the quantity, its unit in the chosen system and what is accepted.
     void describeInputs();
     const NozzleInput &inputOf(const Controls::Control &row) const;
@@ -98,6 +100,7 @@ private:
     QAction *m_chartAction = nullptr;
     TChartForm *m_chart = nullptr;
     std::optional<ChartData> m_lastChart;
-    std::vector<Made> m_made; // in the order made
+    std::optional<NozzleChartRequest> m_chartRequest; // until the chart is first shown
+    std::vector<Made> m_made;                         // in the order made
     ResultRows m_results;
 };

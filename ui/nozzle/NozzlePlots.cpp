@@ -1,16 +1,18 @@
 #include "NozzlePlots.h"
 
 #include "ui/chart/ChartPlot.h"
+#include "ui/chart/ChartText.h"
 #include "ui/chart/PointLabels.h"
 
 #include <QChart>
-#include <QLegend>
 #include <QScatterSeries>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
+
+constexpr int EfficiencyDigits = 3;
 
 // Each state's ink, its name in the legend and the table (%1: the efficiency), and the short
 // name written beside it on the diagram.
@@ -57,7 +59,7 @@ QString StateName(const MarkedState &state, const ChartData &data)
 {
     QString name = QString::fromLatin1(LookOf(state.kind).legend);
     if (state.kind == StateKind::ActualExit)
-        name = name.arg(data.efficiency, 0, 'g', 3);
+        name = name.arg(ChartNumber(data.efficiency, EfficiencyDigits));
     if (state.other && data.other)
         name += QStringLiteral(", ") + QString::fromStdString(data.other->model);
     return name;
@@ -73,7 +75,6 @@ QChart *MollierChart(const ChartData &data, QStringList &leftOut)
                    QStringLiteral("Specific enthalpy %1").arg(Unit(data.enthalpyUnit)),
                    MollierBox(data));
     QChart *chart = plot.chart();
-    chart->legend()->setAlignment(Qt::AlignRight);
 
     QList<QPointF> saturation = Points(data.saturation.liquid);
     for (auto v = data.saturation.vapour.rbegin(); v != data.saturation.vapour.rend(); ++v)
@@ -131,7 +132,6 @@ QChart *MassVelocityChart(const ChartData &data, QStringList &leftOut)
                                : QStringLiteral("Mass velocity: unchoked flow"),
                    QStringLiteral("Pressure %1").arg(Unit(data.pressureUnit)),
                    QStringLiteral("Mass velocity %1").arg(Unit(data.massVelocityUnit)), box);
-    plot.chart()->legend()->setAlignment(Qt::AlignBottom);
     QList<QPointF> visited;
     for (const ChartSearchPoint &point : data.search) {
         if (Drawable(point.pressure) && Drawable(point.massVelocity))
@@ -140,6 +140,10 @@ QChart *MassVelocityChart(const ChartData &data, QStringList &leftOut)
     if (visited.size() < qsizetype(data.search.size()))
         leftOut << QStringLiteral("%1 points of the throat search")
                        .arg(qsizetype(data.search.size()) - visited.size());
+    QList<QPointF> expansion;
+    for (const MassVelocityPoint &point : data.massVelocityLine)
+        expansion.append(QPointF(point.pressure, point.massVelocity));
+    plot.Line(QStringLiteral("Isentropic expansion from the inlet"), expansion, Ink::SearchPoints);
     plot.Marks(QStringLiteral("Points of the throat search"), visited, Ink::SearchPoints);
     if (Drawable(data.throatPressure) && Drawable(data.throatMassVelocity))
         plot.Marks(QStringLiteral("Throat"),

@@ -3,7 +3,6 @@
 #include "ui/chart/ChartPlot.h"
 
 #include <QChart>
-#include <QLegend>
 #include <QStandardItemModel>
 
 namespace {
@@ -35,12 +34,6 @@ QList<QPointF> Profile(const PipeChartData &data, double PipeChartPoint::*value)
     return points;
 }
 
-QChart *Finished(ChartPlot &plot)
-{
-    plot.chart()->legend()->setAlignment(Qt::AlignBottom);
-    return plot.Finish();
-}
-
 } // namespace
 
 TPipeChartForm::TPipeChartForm(QWidget *parent)
@@ -70,16 +63,16 @@ void TPipeChartForm::ShowData(const PipeChartData &data)
             QStringLiteral("Choke pressure"),
             {QPointF(0, data.chokePressure), QPointF(data.length, data.chokePressure)},
             Ink::ChokePressure);
-    setChart(m_pressure, Finished(pressurePlot));
+    setChart(m_pressure, pressurePlot.Finish());
     ChartPlot velocityPlot(FlowTitle("Velocity", data), DistanceTitle(data),
                            QStringLiteral("Velocity %1").arg(Unit(data.velocityUnit)),
                            boxes.velocity);
     velocityPlot.Line(QStringLiteral("Velocity"), velocity, Ink::PipeVelocity);
-    setChart(m_velocity, Finished(velocityPlot));
+    setChart(m_velocity, velocityPlot.Finish());
     ChartPlot machPlot(FlowTitle("Mach number", data), DistanceTitle(data),
                        QStringLiteral("Mach number"), boxes.mach);
     machPlot.Line(QStringLiteral("Mach number"), mach, Ink::PipeMach);
-    setChart(m_mach, Finished(machPlot));
+    setChart(m_mach, machPlot.Finish());
 
     fillTable(data);
     QStringList leftOut;
