@@ -128,7 +128,8 @@ void BM_CompleteChart(benchmark::State &state)
 BENCHMARK(BM_CompleteChart)->Arg(0)->Arg(1);
 
 // The IAPWS-IF97 model reads no table: the throat search and the exit from the engine's states.
-// Arg 0: dry at 1 MPa; arg 1: 200 K of superheat at 12 MPa. The goal is 50 us at most.
+// Arg 0: dry at 1 MPa; arg 1: 200 K of superheat at 12 MPa; arg 2: 35 K of superheat at 1 MPa,
+// whose throat is the saturated vapour on its isentrope. The goal is 50 us at most.
 void BM_If97ConvergentDivergentNozzle(benchmark::State &state)
 {
     NozzleFields fields = SaturatedAtOneMPa;
@@ -136,12 +137,14 @@ void BM_If97ConvergentDivergentNozzle(benchmark::State &state)
         fields.upPressure = "12";
         fields.superheat = "200";
         fields.downPressure = "1.2";
+    } else if (state.range(0) == 2) {
+        fields.superheat = "35";
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(ConvergentDivergentNozzle(UnitSystem::SI, ".", fields,
                                                            ChartWanted::No, SteamModel::If97));
 }
-BENCHMARK(BM_If97ConvergentDivergentNozzle)->Arg(0)->Arg(1);
+BENCHMARK(BM_If97ConvergentDivergentNozzle)->Arg(0)->Arg(1)->Arg(2);
 
 // What the chart needs, collected or not, on a table already loaded: arg 1 collects the points
 // the search visited and the states of the expansion.

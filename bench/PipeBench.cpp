@@ -32,14 +32,15 @@ BENCHMARK_CAPTURE(BM_PipeFlow, AcrossB23, PipeAsk::MassFlow,
                              .length = "200",
                              .roughness = "0.045",
                              .downPressure = "12"});
-// Next to the critical point, a short pipe: the outlet's search stays in region 3.
+// Next to the critical point, a short pipe, close to what its inlet passes: the outlet's search
+// stays in region 3.
 BENCHMARK_CAPTURE(BM_PipeFlow, NearCritical, PipeAsk::DownPressure,
                   PipeFields{.upPressure = "22",
                              .superheat = "0",
                              .diameter = "100",
                              .length = "0.5",
                              .roughness = "0.045",
-                             .massFlow = "60"});
+                             .massFlow = "36"});
 // Dense steam next to saturation, a long pipe, close to its most: the outlet far down.
 BENCHMARK_CAPTURE(BM_PipeFlow, NearTheMost, PipeAsk::DownPressure,
                   PipeFields{.upPressure = "10",

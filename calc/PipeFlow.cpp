@@ -50,14 +50,7 @@ const char *Refusal(PipeAsk ask, const Inputs &in)
     return nullptr;
 }
 
-// What the calculation found, in S.I. base units.
-struct Found
-{
-    double massVelocity = 0, outlet = 0;
-    bool choked = false;
-};
-
-PipeChartData Chart(UnitSystem system, const Pipe::Flow &flow, const Found &found)
+PipeChartData Chart(UnitSystem system, const Pipe::Flow &flow, const Pipe::Discharge &found)
 {
     auto shown = [system](Quantity q, double si) {
         return ToShown(q, system, si);
@@ -115,12 +108,9 @@ ToolResult PipeFlow(UnitSystem system, PipeAsk ask, std::string_view separator,
         const long double area = QuarterPi * bore.diameter * bore.diameter;
         const double maxFlow = Checked::Store(area * choke.massVelocity);
 
-        Found found;
+        Pipe::Discharge found; // in S.I. base units
         if (ask == PipeAsk::MassFlow) {
-            const double p2 = in.down * PascalsPerMPa;
-            found.choked = p2 < choke.pressure;
-            found.outlet = found.choked ? choke.pressure : std::min(p2, p1);
-            found.massVelocity = found.choked ? choke.massVelocity : flow.MassVelocity(p2);
+            found = flow.ToDownstream(in.down * PascalsPerMPa);
         } else {
             if (in.massFlow > maxFlow) {
                 const std::string most = FormatGeneral(ToShown(Quantity::MassFlow, system, maxFlow),

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using Checked::Div;
 using Checked::Sqrt;
@@ -27,6 +28,10 @@ constexpr double CoarseStep = 0.2;
 // The wet mixture's (dv/dp)s by five-point differences along the isentrope: a step of 1e-3 of the
 // pressure leaves a truncation error near 1e-12 and a rounding error near 1e-12 of the result.
 constexpr double DerivativeStep = 1e-3;
+
+// False position on the saturated vapour's entropy gains digits superlinearly; far more than it
+// needs to reach the last bit of the temperature.
+constexpr int CornerIterations = 100;
 
 double DrynessOf(const If97::State &state)
 {
@@ -164,14 +169,78 @@ Point GreatestMassVelocity(double lo, double hi, Point best, Expand expand)
     }
 }
 
+// v sqrt(-(dp/dv)s) of the equilibrium mixture at the state's pressure and entropy.
+double MixtureSoundSpeed(const If97::State &state)
+{
+    const LD slope = WetVolumeSlope(state.p, state.s);
+    return Store(state.v * Sqrt(Div(-static_cast<LD>(PascalsPerMPa), slope)));
+}
+
+// The temperature where saturated vapour has the entropy S0, between Tlow and Thigh on either side
+// of it (s_g falls as T rises): false position, the stale end's value halved (Illinois).
+double SaturatedVapourTemperature(double S0, double Tlow, double Thigh)
+{
+    double fLow = If97::SaturatedVapour(Tlow).s - S0, fHigh = If97::SaturatedVapour(Thigh).s - S0;
+    if (!(fHigh < 0))
+        return Thigh;
+    if (!(fLow > 0))
+        return Tlow;
+    int stale = 0; // -1: the low end stayed last time, +1: the high end did
+    double T = Tlow;
+    for (int i = 0; i < CornerIterations; ++i) {
+        const double next = Tlow + (Thigh - Tlow) * fLow / (fLow - fHigh);
+        if (!(next > Tlow && next < Thigh) || next == T)
+            return next > Tlow && next < Thigh ? next : T;
+        T = next;
+        const double f = If97::SaturatedVapour(T).s - S0;
+        if (f == 0)
+            return T;
+        if (f > 0) {
+            Tlow = T;
+            fLow = f;
+            if (stale == 1)
+                fHigh /= 2;
+            stale = 1;
+        } else {
+            Thigh = T;
+            fHigh = f;
+            if (stale == -1)
+                fLow /= 2;
+            stale = -1;
+        }
+    }
+    return T;
+}
+
+// Where the isentrope from superheated steam meets the saturation line, G(p) has a corner: the
+// equilibrium sound speed drops from the vapour's w to the mixture's. When the velocity there lies
+// between the two, G rises down to the corner and falls below it, so the corner is the throat,
+// which no search for a smooth greatest lands on. upper is superheated, lower is wet.
+std::optional<Point> SaturationCorner(const Point &upper, const Point &lower, double H0, double S0)
+{
+    if (upper.state.x || !lower.state.x || !upper.state.Tsat)
+        return std::nullopt;
+    const double T = SaturatedVapourTemperature(S0, lower.state.T, *upper.state.Tsat);
+    Point corner;
+    corner.state = If97::StateTX(T, 1);
+    corner.pressure = corner.state.p;
+    const LD drop = static_cast<LD>(H0) - corner.state.h;
+    if (!(drop > 0))
+        return std::nullopt;
+    corner.velocity = Store(Sqrt(2 * JoulesPerKilojoule * drop));
+    corner.massVelocity = Store(Div(corner.velocity, corner.state.v));
+    // The saturated state carries the vapour's w; the mixture's is the one just below.
+    const double vapourSound = If97::SaturatedVapour(T).w;
+    if (corner.velocity > vapourSound || corner.velocity < MixtureSoundSpeed(corner.state))
+        return std::nullopt;
+    return corner;
+}
+
 } // namespace
 
 double If97SoundSpeed(const If97::State &state)
 {
-    if (state.w)
-        return *state.w;
-    const LD slope = WetVolumeSlope(state.p, state.s);
-    return Store(state.v * Sqrt(Div(-static_cast<LD>(PascalsPerMPa), slope)));
+    return state.w ? *state.w : MixtureSoundSpeed(state);
 }
 
 int If97NozzleThroat(double UpPressure, double UpDryness, double UpSuperheat, double DownPressure,
@@ -197,25 +266,30 @@ int If97NozzleThroat(double UpPressure, double UpDryness, double UpSuperheat, do
 
     // Down from the inlet (no flow there) until the mass velocity falls: the greatest lies
     // between the points either side of the best.
-    double above = UpPressure;
-    Point best;
-    best.pressure = UpPressure;
-    double below = 0;
+    Point upper;
+    upper.pressure = UpPressure;
+    upper.state = inlet;
+    Point best = upper, below;
     for (int k = 1;; ++k) {
         const double p = std::max(UpPressure * (1 - k * CoarseStep), If97::pTriple);
-        const Point point = expand(p);
-        if (point.massVelocity <= best.massVelocity) {
-            below = p;
+        below = expand(p);
+        if (below.massVelocity <= best.massVelocity)
             break;
-        }
         if (p == If97::pTriple)
             throw If97::RangeError("The throat lies below the triple-point pressure, the lower "
                                    "limit of IAPWS-IF97");
-        above = best.pressure;
-        best = point;
+        upper = best;
+        best = below;
     }
-    if (best.massVelocity > 0)
-        best = GreatestMassVelocity(below, above, best, expand);
+    if (best.massVelocity > 0) {
+        if (const std::optional<Point> corner = SaturationCorner(upper, below, H0, S0)) {
+            best = *corner;
+            if (path)
+                path->Points.push_back({best.pressure, best.massVelocity, 1});
+        } else {
+            best = GreatestMassVelocity(below.pressure, upper.pressure, best, expand);
+        }
+    }
 
     Point at = best;
     if (DownPressure > best.pressure)
@@ -228,7 +302,11 @@ int If97NozzleThroat(double UpPressure, double UpDryness, double UpSuperheat, do
     throat.Enthalpy = at.state.h;
     throat.H0 = H0;
     throat.S0 = S0;
-    throat.Mach = at.velocity == 0 ? 0.0 : Store(Div(at.velocity, If97SoundSpeed(at.state)));
+    // The greatest G is where the flow is sonic; at a corner, between its one-sided values.
+    throat.Mach = at.velocity == 0 ? 0.0
+                  : at.pressure == best.pressure
+                      ? 1.0
+                      : Store(Div(at.velocity, If97SoundSpeed(at.state)));
     return ThroatFound;
 }
 

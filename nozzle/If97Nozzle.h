@@ -21,7 +21,7 @@ struct TIf97Throat
     double Volume = 0;       // m3/kg
     double MassVelocity = 0; // kg/s per m2
     double Velocity = 0;     // m/s
-    double Mach = 0;         // uncapped
+    double Mach = 0;         // 1 at a choked throat; V over the sound speed at any other
     double Enthalpy = 0;     // kJ/kg, isentropic from the inlet
     double H0 = 0, S0 = 0;   // the inlet's enthalpy and entropy
 };

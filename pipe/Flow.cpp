@@ -43,13 +43,22 @@ double IdealOutletRatio(double c, double fLD)
     return (low + high) / 2;
 }
 
+// phi = 1/sqrt(v kappa_T) = a_T / v: the pressure falls along the pipe only while G is below it.
+double MostMassVelocity(const Vapour &at)
+{
+    return Checked::Store(
+        Checked::Sqrt(Checked::Div(1, static_cast<long double>(at.volume) * at.compressibility)));
+}
+
 } // namespace
 
 Flow::Flow(const Isotherm &steam, const Bore &bore)
     : m_steam(steam)
     , m_bore(bore)
 {
-    m_choke = FindChoke();
+    const Choke outlet = OutletChoke();
+    m_subsonicFloor = outlet.pressure;
+    m_choke = FindChoke(outlet);
 }
 
 double Flow::Reynolds(double massVelocity) const
@@ -106,25 +115,48 @@ double Flow::MassVelocity(double outlet) const
     return Checked::Store(g);
 }
 
-// H(p) = I(p) - G^2 (f L/(2D) + ln(v/v1)) falls from H(p*) >= 0 to H(p1) < 0 on the subsonic
-// branch, with dH/dp = -1/v + G^2 kappa_T: Newton inside the bracket [p*, p1].
 double Flow::OutletPressure(double massVelocity) const
 {
-    const double p1 = m_steam.InletPressure();
     if (!(massVelocity > 0))
-        return p1;
-    if (massVelocity >= m_choke.massVelocity)
+        return m_steam.InletPressure();
+    // An inlet's choke leaves the outlet of G* to a search of its own, made only when asked.
+    if (massVelocity >= m_choke.massVelocity && !m_choke.atInlet)
         return m_choke.pressure;
+    return SubsonicOutlet(std::min(massVelocity, m_choke.massVelocity), m_subsonicFloor);
+}
+
+Discharge Flow::ToDownstream(double downstream) const
+{
+    const double p1 = m_steam.InletPressure();
+    if (downstream >= p1)
+        return {.massVelocity = 0, .outlet = p1, .choked = false};
+    // Between the outlet's choke and the inlet's choked outlet the balance gives G above G*.
+    if (downstream > m_subsonicFloor) {
+        const double g = MassVelocity(downstream);
+        if (g < m_choke.massVelocity)
+            return {.massVelocity = g, .outlet = downstream, .choked = false};
+    }
+    return {.massVelocity = m_choke.massVelocity,
+            .outlet = OutletPressure(m_choke.massVelocity),
+            .choked = true};
+}
+
+// H(p) = I(p) - G^2 (f L/(2D) + ln(v/v1)) falls from H(low) >= 0 to H(p1) < 0 on the subsonic
+// branch, with dH/dp = -1/v + G^2 kappa_T: Newton inside the bracket [low, p1].
+double Flow::SubsonicOutlet(double massVelocity, double low) const
+{
+    const double p1 = m_steam.InletPressure();
     const double g2 = massVelocity * massVelocity;
     const double friction = FrictionAt(massVelocity).factor * m_bore.length / (2 * m_bore.diameter);
     const double v1 = m_steam.Inlet().volume;
-    double low = m_choke.pressure, high = p1;
+    double high = p1;
     const double ideal = IdealOutletRatio(g2 * v1 / p1, 2 * friction) * p1;
     double p = ideal > low && ideal < high ? ideal : p1;
     IntegralWalk walk(m_steam);
     for (int i = 0; i < MostIterations; ++i) {
         const Vapour at = p >= p1 ? m_steam.Inlet() : m_steam.At(p);
         const double h = walk.To(p) - g2 * (friction + std::log(at.volume / v1));
+        // Zero at an inlet that chokes: the step leaves the bracket and is halved instead.
         const double slope = -1 / at.volume + g2 * at.compressibility;
         (h > 0 ? low : high) = p;
         double next = p - h / slope;
@@ -139,8 +171,8 @@ double Flow::OutletPressure(double massVelocity) const
     return Checked::Store(p);
 }
 
-// At p* the mass velocity is G* = a_T/v = 1/sqrt(v kappa_T); the choke point is where that G
-// meets the momentum balance. Positive below p*, negative above it.
+// At p* the mass velocity is G* = phi(p*); the choke point is where that G meets the momentum
+// balance. Positive below p*, negative above it.
 double Flow::ChokeResidual(double p, IntegralWalk &walk) const
 {
     const Vapour at = m_steam.At(p);
@@ -153,8 +185,22 @@ double Flow::ChokeResidual(double p, IntegralWalk &walk) const
                     + std::log(at.volume / m_steam.Inlet().volume));
 }
 
+// Along a vapour isotherm phi^2 = rho^2 (dp/drho)_T rises with the pressure as an ideal gas's
+// does, then falls towards the critical point, where dp/drho vanishes: over a stretch of pipe it
+// is least at one end. The outlet's end is the choke's own G; within a few K of saturation from
+// about 19 MPa the inlet's is lower, and the outlet choke's G would be a flow whose pressure, by
+// the model, rises from the inlet. The most then is the inlet's phi, the choke sits at the inlet,
+// and the outlet is where that flow's pressure has fallen at the pipe's end.
+Choke Flow::FindChoke(const Choke &outlet) const
+{
+    const double inletMost = MostMassVelocity(m_steam.Inlet());
+    if (outlet.massVelocity <= inletMost)
+        return outlet;
+    return {.pressure = m_steam.InletPressure(), .massVelocity = inletMost, .atInlet = true};
+}
+
 // From the ideal gas's choke, the nearest bracket of the real one, then Brent.
-Choke Flow::FindChoke() const
+Choke Flow::OutletChoke() const
 {
     const double p1 = m_steam.InletPressure();
     const double v1 = m_steam.Inlet().volume;
@@ -187,9 +233,7 @@ Choke Flow::FindChoke() const
     if ((fOther > 0) == (fGuess > 0) && fGuess != 0)
         throw CalcError("The pipe's choke could not be found: the pipe is too long for its bore");
     const double p = BrentRoot(residual, guess, other, fGuess, fOther, PressureTolerance);
-    const Vapour at = m_steam.At(p);
-    return {p, Checked::Store(Checked::Sqrt(
-                   Checked::Div(1, static_cast<long double>(at.volume) * at.compressibility)))};
+    return {.pressure = p, .massVelocity = MostMassVelocity(m_steam.At(p))};
 }
 
 } // namespace Pipe

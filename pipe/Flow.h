@@ -17,11 +17,22 @@ struct Bore
     double roughness = 0; // e, m
 };
 
-// The most a pipe carries: where G v2 equals the isothermal sound speed sqrt(v / kappa_T).
+// The most a pipe carries: the largest G below phi(p) = 1/sqrt(v kappa_T), where the steam moves
+// at the isothermal sound speed, at every pressure between the outlet and the inlet. It chokes at
+// the outlet, or next to the critical point, where phi is least at the inlet, at the inlet.
 struct Choke
 {
-    double pressure = 0;     // p*, Pa
+    double pressure = 0;     // p*, Pa: where G v reaches the isothermal sound speed
     double massVelocity = 0; // G*, kg/(s m2)
+    bool atInlet = false;
+};
+
+// What a pipe passes to a downstream pressure.
+struct Discharge
+{
+    double massVelocity = 0; // kg/(s m2)
+    double outlet = 0;       // Pa
+    bool choked = false;
 };
 
 class Flow
@@ -38,6 +49,8 @@ public:
     double MassVelocity(double outlet) const;
     // The outlet pressure on the subsonic branch that passes G, for 0 <= G <= G*.
     double OutletPressure(double massVelocity) const;
+    // G and the outlet for a downstream pressure: below the outlet of G* the flow is choked.
+    Discharge ToDownstream(double downstream) const;
 
     // The distance from the inlet where the pressure has fallen to p, for a flow of G.
     double Distance(double p, double massVelocity, double integral) const;
@@ -46,12 +59,16 @@ public:
     const Bore &Pipe() const { return m_bore; }
 
 private:
-    Choke FindChoke() const;
+    Choke FindChoke(const Choke &outlet) const;
+    Choke OutletChoke() const;
     double ChokeResidual(double p, IntegralWalk &walk) const;
+    double SubsonicOutlet(double massVelocity, double low) const;
 
     const Isotherm &m_steam;
     Bore m_bore;
     Choke m_choke;
+    // Pa: the outlet's choke, where G = phi there; a subsonic outlet of any G below G* lies above.
+    double m_subsonicFloor = 0;
 };
 
 } // namespace Pipe

@@ -68,8 +68,11 @@ TEST_P(If97NozzleReference, ThroatAndExitAgree)
     ExpectRelative(t.Pressure, c.throatPressure, ThroatPressureTol, "throat pressure");
     ExpectRelative(t.MassVelocity, c.massVelocity, StateTol, "mass velocity");
     ExpectRelative(t.Dryness, c.throatDryness, StateTol, "throat dryness");
-    EXPECT_NEAR(t.Mach, 1, ChokedMachTol);
-    EXPECT_NEAR(c.throatMach, 1, ChokedMachTol); // the reference's own sonic throat
+    EXPECT_EQ(t.Mach, 1);
+    // The greatest mass velocity is where the flow is sonic, as the reference's own is.
+    const double sound = If97SoundSpeed(If97::StatePS(t.Pressure, t.S0));
+    EXPECT_NEAR(t.Velocity / sound, 1, ChokedMachTol);
+    EXPECT_NEAR(c.throatMach, 1, ChokedMachTol);
 
     const TExitState e = If97NozzleExit(t, c.p0 * DownFraction, Efficiency, 10);
     ExpectRelative(e.ExitVelocity, c.exitVelocity, ExitTol, "exit velocity");
@@ -126,10 +129,8 @@ struct TinySuperheatCase
 };
 
 const TinySuperheatCase TinySuperheats[] = {
-    {"denormal_at_1MPa", 1.0, 1e-320},
-    {"belowAnUlp_at_1MPa", 1.0, 1e-14},
-    {"aboutAnUlp_at_1MPa", 1.0, 1e-13},
-    {"belowAnUlp_at_0_01MPa", 0.01, 1e-14},
+    {"denormal_at_1MPa", 1.0, 1e-320},    {"belowAnUlp_at_1MPa", 1.0, 1e-14},
+    {"aboutAnUlp_at_1MPa", 1.0, 1e-13},   {"belowAnUlp_at_0_01MPa", 0.01, 1e-14},
     {"belowAnUlp_at_20MPa", 20.0, 1e-14},
 };
 

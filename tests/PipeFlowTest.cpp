@@ -367,7 +367,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Roughness must be at least zero and below half the bore"},
         RefusedCase{"massFlowAboveTheMost", PipeAsk::DownPressure,
                     Fields("1", "50", "50", "100", "0.045", "", "1"),
-                    "The pipe cannot carry this mass flow: the most it carries is 0.6244 kg/s"}),
+                    "The pipe cannot carry this mass flow: the most it carries is 0.6244 kg/s"},
+        // 22.06 MPa saturated: the inlet's isothermal sound speed bounds the flow.
+        RefusedCase{"massFlowAboveWhatTheInletPasses", PipeAsk::DownPressure,
+                    Fields("22.06", "0", "50", "100", "0.045", "", "2.5"),
+                    "The pipe cannot carry this mass flow: the most it carries is 2.448 kg/s"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct ErrorCase

@@ -34,6 +34,12 @@ INLETS = [
     ("superheat_200K_at_4MPa", 4.0, 1.0, 200.0),
     ("superheat_100K_at_12MPa", 12.0, 1.0, 100.0),
 ]
+# Checked too: throats on the saturation line, where G(p) has a corner and the Mach number of
+# either side is not 1, so they stay out of the test's table of sonic throats.
+CORNER_INLETS = [
+    ("superheat_35K_at_0_1MPa", 0.1, 1.0, 35.0),
+    ("superheat_35K_at_1MPa", 1.0, 1.0, 35.0),
+]
 DOWN_FRACTION = 0.1
 EFFICIENCY = 0.9
 
@@ -117,17 +123,23 @@ TOLERANCE = {"throat_pressure": 1e-4, "throat_mach": 1e-5, "exit_mach": 1e-6}
 def main():
     if len(sys.argv) > 2 and sys.argv[1] == "--check":
         failed = 0
-        for name, p0, x, superheat in INLETS:
+        largest = {}
+        for name, p0, x, superheat in INLETS + CORNER_INLETS:
             ref, got = case(p0, x, superheat), program(sys.argv[2], p0, x, superheat)
             for key, value in ref.items():
                 tol = TOLERANCE.get(key, 1e-7)
                 # The program shows the throat Mach number of a con-div nozzle as 1.
                 if key == "throat_mach":
                     continue
-                if abs(got[key] - value) > tol * abs(value):
+                difference = abs(got[key] - value) / abs(value)
+                if difference > largest.get(key, (0,))[0]:
+                    largest[key] = (difference, name)
+                if difference > tol:
                     print(f"{name} {key}: program {got[key]!r}, reference {value!r}")
                     failed += 1
-        print(f"{len(INLETS)} inlets, {failed} differences")
+        for key, (difference, name) in largest.items():
+            print(f"{key:22s} largest relative difference {difference:.1e} ({name})")
+        print(f"{len(INLETS) + len(CORNER_INLETS)} inlets, {failed} differences")
         return 1 if failed else 0
     for name, p0, x, superheat in INLETS:
         r = case(p0, x, superheat)
