@@ -40,6 +40,9 @@ const char *Refusal(PipeAsk ask, const Inputs &in)
         return "Pipe length must be above zero";
     if (ask == PipeAsk::MassFlow && in.down < 0)
         return "Downstream pressure must not be below zero";
+    // Equal pressures are no drop and no flow; a higher outlet is a reversed pipe, not a result.
+    if (ask == PipeAsk::MassFlow && in.down > in.up)
+        return "Downstream pressure must be less than upstream pressure";
     if (ask == PipeAsk::DownPressure && in.massFlow < 0)
         return "Mass flow must not be below zero";
     if (in.superheat < 0)

@@ -302,7 +302,7 @@ TEST(PipeNoFlow, DownstreamAtTheUpstreamPressureIsUnchokedWithNoFlow)
 {
     MessageRecorder recorder;
     const ToolResult r = PipeFlow(UnitSystem::SI, PipeAsk::MassFlow, ".",
-                                  Fields("1", "50", "50", "100", "0.045", "1.2"));
+                                  Fields("1", "50", "50", "100", "0.045", "1"));
     ASSERT_EQ(r.outcome, Outcome::Done) << r.error;
     EXPECT_EQ(r.choked, std::optional(false));
     Values v = ValuesOf(r);
@@ -353,6 +353,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"downstreamBelowVacuum", PipeAsk::MassFlow,
                     Fields("1", "50", "50", "100", "0.045", "-0.001"),
                     "Downstream pressure must not be below zero"},
+        RefusedCase{"downstreamAboveUpstream", PipeAsk::MassFlow,
+                    Fields("1", "50", "50", "100", "0.045", "1.2"),
+                    "Downstream pressure must be less than upstream pressure"},
         RefusedCase{"massFlowNegative", PipeAsk::DownPressure,
                     Fields("1", "50", "50", "100", "0.045", "", "-1"),
                     "Mass flow must not be below zero"},

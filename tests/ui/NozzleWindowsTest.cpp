@@ -255,6 +255,10 @@ private slots:
             << With(ConSi, "UpDf", "-0.1") << "Dryness fraction must be in range 0 to 1"
             << "Message"
             << "";
+        QTest::newRow("throatDiameterNegative")
+            << With(ConSi, "ThDia", "-10") << "Throat diameter must be greater than zero"
+            << "Message"
+            << "";
         QTest::newRow("upstreamNotANumber") << With(ConSi, "UpPress", "abc") << ""
                                             << ""
                                             << "'abc' is not a valid floating point value";
@@ -475,6 +479,14 @@ private slots:
                                          << "'' is not a valid floating point value";
         QTest::newRow("drynessAbove1")
             << With(DivSi, "UpDf", "1.5") << "Dryness fraction must be in range 0 to 1"
+            << "Message"
+            << "";
+        QTest::newRow("throatDiameterNegative")
+            << With(DivSi, "ThDia", "-10") << "Throat diameter must be greater than zero"
+            << "Message"
+            << "";
+        QTest::newRow("throatDiameterZero")
+            << With(DivSi, "ThDia", "0") << "Throat diameter must be greater than zero"
             << "Message"
             << "";
         QTest::newRow("noUpstreamState")
