@@ -1,5 +1,6 @@
 #include "StmData.h"
 
+#include "TableConsistency.h"
 #include "TableEnvelope.h"
 #include "TableLocation.h"
 #include "arith/CalcErrors.h"
@@ -194,7 +195,7 @@ std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t
     if (bytes != expected)
         return std::to_string(bytes) + " bytes, expected " + std::to_string(expected);
     if (LooksSound(table))
-        return {};
+        return ConsistencyDamage(table);
     static const char *const names[TableCols]
         = {"liquid volume",  "vapour volume",  "liquid enthalpy", "vapour enthalpy",
            "liquid entropy", "vapour entropy", "pressure"};
@@ -215,7 +216,9 @@ std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t
                 return names[j] + std::string(" is not below ") + names[j + 1] + at(k);
         }
     }
-    return EnvelopeDamage(table);
+    if (std::string damage = EnvelopeDamage(table); !damage.empty())
+        return damage;
+    return ConsistencyDamage(table);
 }
 
 // The fractional row index, which is also the saturation temperature in degC; NaN when the key
