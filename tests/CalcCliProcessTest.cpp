@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProcessCase{"batchReadFails", "\"$CALC\" state --units si --batch /proc/self/mem", 1,
                     "calderix-calc: cannot read the batch file /proc/self/mem: Input/output "
                     "error\n"},
+        ProcessCase{"tableReadFails",
+                    "\"$CALC\" table --units si --temperature 100 --table /proc/self/mem", 1,
+                    "Message: The steam table file /proc/self/mem cannot be read: Input/output "
+                    "error.\n"},
         ProcessCase{"batchWithoutLineEnds",
                     "ulimit -v 200000; \"$CALC\" state --units si --batch /dev/zero", 2,
                     "calderix-calc: line 1: the line is longer than 1048576 bytes\n", "", true},
