@@ -7,6 +7,7 @@
 #include "units/NumberText.h"
 #include "units/Units.h"
 
+#include <cmath>
 #include <iterator>
 #include <numbers>
 #include <optional>
@@ -58,6 +59,22 @@ struct Found
     double massVelocity = 0, outlet = 0;
     bool choked = false;
 };
+
+// The most the pipe carries as a person may type it back: rounded down, so that the number the
+// message names is one the pipe takes.
+std::string MostText(UnitSystem system, double maxFlow, std::string_view separator)
+{
+    const double shown = ToShown(Quantity::MassFlow, system, maxFlow);
+    std::string text = FormatGeneral(shown, PipeDigits, separator);
+    if (!(shown > 0))
+        return text;
+    const double step = std::pow(10.0, std::floor(std::log10(shown)) - (PipeDigits - 1));
+    for (double down = std::floor(shown / step) * step;
+         FromTyped(Quantity::MassFlow, system, ParseNumber(text, separator)) > maxFlow;
+         down -= step)
+        text = FormatGeneral(down, PipeDigits, separator);
+    return text;
+}
 
 PipeChartData Chart(UnitSystem system, const Pipe::Flow &flow, const Found &found)
 {
@@ -124,9 +141,7 @@ ToolResult PipeFlow(UnitSystem system, PipeAsk ask, std::string_view separator,
             found.massVelocity = found.choked ? choke.massVelocity : flow.MassVelocity(p2);
         } else {
             if (in.massFlow > maxFlow) {
-                const std::string most = FormatGeneral(ToShown(Quantity::MassFlow, system, maxFlow),
-                                                       PipeDigits, separator)
-                                         + " "
+                const std::string most = MostText(system, maxFlow, separator) + " "
                                          + UnitText(Quantity::MassFlow, system, UnitForm::Bare);
                 const std::string text
                     = "The pipe cannot carry this mass flow: the most it carries is " + most;

@@ -370,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "Roughness must be at least zero and below half the bore"},
         RefusedCase{"massFlowAboveTheMost", PipeAsk::DownPressure,
                     Fields("1", "50", "50", "100", "0.045", "", "1"),
-                    "The pipe cannot carry this mass flow: the most it carries is 0.6244 kg/s"}),
+                    "The pipe cannot carry this mass flow: the most it carries is 0.6243 kg/s"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct ErrorCase
@@ -435,6 +435,29 @@ TEST(PipeChart, RunsFromTheInletToTheOutlet)
     EXPECT_EQ(c.distanceUnit, "(ft)");
     // The distance of the last point before the outlet, from the balance, lies inside the pipe.
     EXPECT_LT(c.points[c.points.size() - 2].distance, c.length);
+}
+
+} // namespace
+
+namespace {
+
+// The most the message names, typed back, is a flow the pipe carries, in either system.
+TEST(PipeMost, TheNamedMostIsAccepted)
+{
+    for (const UnitSystem system : {UnitSystem::SI, UnitSystem::Imperial}) {
+        MessageRecorder recorder;
+        PipeFields f = Fields("1", "50", "50", "100", "0.045", "", "1e9");
+        if (system == UnitSystem::Imperial)
+            f = Fields("130", "90", "2", "300", "0.0018", "", "1e9");
+        ASSERT_EQ(PipeFlow(system, PipeAsk::DownPressure, ".", f).outcome, Outcome::Message);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        const std::string &text = recorder.messages[0].text;
+        const std::size_t at = text.rfind(" is ") + 4;
+        f.massFlow = text.substr(at, text.find(' ', at) - at);
+        const ToolResult r = PipeFlow(system, PipeAsk::DownPressure, ".", f);
+        EXPECT_EQ(r.outcome, Outcome::Done) << f.massFlow << ' ' << r.error;
+        EXPECT_EQ(recorder.messages.size(), 1u) << f.massFlow;
+    }
 }
 
 } // namespace
