@@ -49,6 +49,15 @@ bool DrynessOutOfRange(ToolResult &result, double dryness)
     return false;
 }
 
+// A throat of no width, or of less, passes nothing: a plainly wrong input, not a result.
+bool ThroatDiameterRefused(ToolResult &result, double diameter)
+{
+    if (diameter > 0)
+        return false;
+    Stop(result, "Throat diameter must be greater than zero", "Message");
+    return true;
+}
+
 // Superheated steam is dry: a lower dryness is corrected, and the window shows the correction.
 void ApplySuperheatRule(ToolResult &result, NozzleInlet &in)
 {
@@ -109,6 +118,8 @@ ToolResult ConvergentNozzle(UnitSystem system, std::string_view separator,
             return Stop(result, "Downstream pressure must be less than upstream pressure",
                         "Message");
         in.diameter = read(fields.throatDiameter, Quantity::Diameter);
+        if (ThroatDiameterRefused(result, in.diameter))
+            return;
         in.up = FromTyped(Quantity::Pressure, system, up);
         in.down = FromTyped(Quantity::Pressure, system, down);
         in.dryness = read(fields.dryness, Quantity::Dryness);
@@ -158,6 +169,8 @@ ToolResult ConvergentDivergentNozzle(UnitSystem system, std::string_view separat
         in.diameter = read(fields.throatDiameter, Quantity::Ratio);
         in.efficiency
             = Checked::Store(read(fields.efficiency, Quantity::Ratio) * FractionPerPercent);
+        if (ThroatDiameterRefused(result, in.diameter))
+            return;
         in.diameter = FromTyped(Quantity::Diameter, system, in.diameter);
         in.up = FromTyped(Quantity::Pressure, system, in.up);
         in.down = FromTyped(Quantity::Pressure, system, in.down);

@@ -7,6 +7,7 @@
 #include "units/NumberText.h"
 #include "units/Units.h"
 
+#include <cmath>
 #include <iterator>
 #include <numbers>
 #include <optional>
@@ -41,6 +42,9 @@ const char *Refusal(PipeAsk ask, const Inputs &in)
         return "Pipe length must be above zero";
     if (ask == PipeAsk::MassFlow && in.down < 0)
         return "Downstream pressure must not be below zero";
+    // Equal pressures are no drop and no flow; a higher outlet is a reversed pipe, not a result.
+    if (ask == PipeAsk::MassFlow && in.down > in.up)
+        return "Downstream pressure must be less than upstream pressure";
     if (ask == PipeAsk::DownPressure && in.massFlow < 0)
         return "Mass flow must not be below zero";
     if (in.superheat < 0)
@@ -48,6 +52,22 @@ const char *Refusal(PipeAsk ask, const Inputs &in)
     if (in.roughness < 0 || !(in.roughness < in.diameter / 2))
         return "Roughness must be at least zero and below half the bore";
     return nullptr;
+}
+
+// The most the pipe carries as a person may type it back: rounded down, so that the number the
+// message names is one the pipe takes.
+std::string MostText(UnitSystem system, double maxFlow, std::string_view separator)
+{
+    const double shown = ToShown(Quantity::MassFlow, system, maxFlow);
+    std::string text = FormatGeneral(shown, PipeDigits, separator);
+    if (!(shown > 0))
+        return text;
+    const double step = std::pow(10.0, std::floor(std::log10(shown)) - (PipeDigits - 1));
+    for (double down = std::floor(shown / step) * step;
+         FromTyped(Quantity::MassFlow, system, ParseNumber(text, separator)) > maxFlow;
+         down -= step)
+        text = FormatGeneral(down, PipeDigits, separator);
+    return text;
 }
 
 PipeChartData Chart(UnitSystem system, const Pipe::Flow &flow, const Pipe::Discharge &found)
@@ -113,9 +133,7 @@ ToolResult PipeFlow(UnitSystem system, PipeAsk ask, std::string_view separator,
             found = flow.ToDownstream(in.down * PascalsPerMPa);
         } else {
             if (in.massFlow > maxFlow) {
-                const std::string most = FormatGeneral(ToShown(Quantity::MassFlow, system, maxFlow),
-                                                       PipeDigits, separator)
-                                         + " "
+                const std::string most = MostText(system, maxFlow, separator) + " "
                                          + UnitText(Quantity::MassFlow, system, UnitForm::Bare);
                 const std::string text
                     = "The pipe cannot carry this mass flow: the most it carries is " + most;

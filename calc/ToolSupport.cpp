@@ -33,8 +33,11 @@ ShownQuantity Shown(const ResultField &field, UnitSystem system, UnitForm form, 
 void WriteShown(ShownQuantity &shown, UnitSystem system, double si, int digits,
                 std::string_view separator)
 {
-    // A zero of either sign is shown "0"; files get it the same, never "-0.0".
-    const double value = ToShown(shown.quantity, system, si);
+    // A zero of either sign is shown "0"; files get it the same, never "-0.0". A dryness past 1
+    // is shown as dry steam, "1", and its value says the same in every format.
+    double value = ToShown(shown.quantity, system, si);
+    if (shown.quantity == Quantity::Dryness && value > 1)
+        value = 1;
     shown.value = value == 0 ? 0.0 : value;
     shown.text = shown.quantity == Quantity::Dryness
                      ? DrynessText(*shown.value, separator)

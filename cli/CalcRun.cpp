@@ -8,6 +8,9 @@
 #include "steam/StmData.h"
 #include "steam/TableLocation.h"
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -18,6 +21,28 @@ UnitSystem SystemOf(const std::string &units)
     return units == "si" ? UnitSystem::SI : UnitSystem::Imperial;
 }
 
+// The last of the output may still be in the stream's buffer: a run has written it only once it
+// has left, and a full disk or a closed output shows only then.
+int Finish(std::ostream &out, std::ostream &err, int status)
+{
+    if (!out.flush()) {
+        err << "calderix-calc: the output cannot be written\n";
+        return 1;
+    }
+    return status;
+}
+
+// A folder is no batch file; whatever else cannot be read says so when it is read.
+void OpenBatch(std::ifstream &file, const std::string &path)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        throw UsageError{"cannot read the batch file " + path + ": it is a folder"};
+    file.open(path, std::ios::binary);
+    if (!file)
+        throw UsageError{"cannot read the batch file " + path + ": " + std::strerror(errno)};
+}
+
 } // namespace
 
 int RunCalc(int argc, char *argv[], std::istream &in, std::ostream &out, std::ostream &err,
@@ -26,11 +51,11 @@ int RunCalc(int argc, char *argv[], std::istream &in, std::ostream &out, std::os
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--help") {
             out << HelpText();
-            return 0;
+            return Finish(out, err, 0);
         }
         if (std::string(argv[i]) == "--version") {
             out << "calderix-calc " << CALDERIX_VERSION << '\n';
-            return 0;
+            return Finish(out, err, 0);
         }
     }
     // A caller in the same process (the tests, a program that runs it twice) sees no trace of it.
@@ -45,9 +70,7 @@ int RunCalc(int argc, char *argv[], std::istream &in, std::ostream &out, std::os
         if (o.batch == "-") {
             batch = &in;
         } else if (!o.batch.empty()) {
-            file.open(o.batch, std::ios::binary);
-            if (!file)
-                throw UsageError{"cannot read the batch file " + o.batch};
+            OpenBatch(file, o.batch);
             batch = &file;
         }
         CaseStream cases(o, batch);
@@ -79,6 +102,10 @@ int RunCalc(int argc, char *argv[], std::istream &in, std::ostream &out, std::os
                 return 1;
             }
         }
+        return Finish(out, err, status);
+    } catch (const BatchReadError &e) {
+        const int status = Finish(out, err, 1); // the cases written before stay written
+        err << "calderix-calc: " << e.reason << '\n';
         return status;
     } catch (const UsageError &e) {
         err << "calderix-calc: " << e.reason << "\n\n" << HelpText();

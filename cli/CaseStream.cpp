@@ -10,6 +10,16 @@ std::string AtLine(long line, const std::string &reason)
 {
     return "line " + std::to_string(line) + ": " + reason;
 }
+
+// What makes the reader's last record no line of cells; "" when it is one.
+std::string CutProblem(const CsvReader &reader)
+{
+    if (reader.TooLong())
+        return "the line is longer than " + std::to_string(CsvReader::RecordByteLimit) + " bytes";
+    if (reader.TooManyCells())
+        return "the line has more than " + std::to_string(CsvReader::RecordCellLimit) + " cells";
+    return {};
+}
 } // namespace
 
 CaseStream::CaseStream(const Options &options, std::istream *batch)
@@ -22,9 +32,13 @@ CaseStream::CaseStream(const Options &options, std::istream *batch)
     std::vector<std::string> header;
     while (m_reader->Next(header) && m_reader->Blank()) {
     }
+    if (!m_reader->ReadError().empty())
+        ReadFailed();
     if (header.empty() || m_reader->Blank())
         throw UsageError{"the batch has no header"};
     const long line = m_reader->Line();
+    if (const std::string cut = CutProblem(*m_reader); !cut.empty())
+        throw UsageError{AtLine(line, cut)};
     const ToolRow &tool = *options.tool;
     for (const std::string &name : header) {
         const int choice = ChoiceIndex(tool, name);
@@ -55,8 +69,11 @@ bool CaseStream::NextBase()
         return true;
     }
     do {
-        if (!m_reader->Next(m_cells))
+        if (!m_reader->Next(m_cells)) {
+            if (!m_reader->ReadError().empty())
+                ReadFailed();
             return false;
+        }
     } while (m_reader->Blank()); // a blank line is no case, but keeps its number
     ReadLine();
     return true;
@@ -82,13 +99,22 @@ void CaseStream::ReadLine()
             c.inputs.given[m_columns[i]] = 1;
         }
     }
-    if (m_reader->Unterminated())
+    if (const std::string cut = CutProblem(*m_reader); !cut.empty())
+        c.usageError = AtLine(line, cut);
+    else if (m_reader->Unterminated())
         c.usageError = AtLine(line, "a quoted cell is not closed before the end of the batch");
     else if (m_cells.size() != m_columns.size())
         c.usageError = AtLine(line, "the line has " + std::to_string(m_cells.size())
                                         + " cells, the header " + std::to_string(m_columns.size()));
     else if (c.units != "si" && c.units != "imperial")
         c.usageError = AtLine(line, "units must be si or imperial, not '" + c.units + "'");
+}
+
+void CaseStream::ReadFailed() const
+{
+    const std::string batch = m_options.batch == "-" ? std::string("the batch from standard input")
+                                                     : "the batch file " + m_options.batch;
+    throw BatchReadError{"cannot read " + batch + ": " + m_reader->ReadError()};
 }
 
 bool CaseStream::Next(Case &c)

@@ -11,6 +11,13 @@
 #include <string>
 #include <vector>
 
+// The batch could not be read on (a folder given as standard input, an I/O error): the cases
+// already written stand, and the run ends.
+struct BatchReadError
+{
+    std::string reason; // names the batch and why
+};
+
 struct Case
 {
     CaseInputs inputs;
@@ -22,7 +29,8 @@ class CaseStream
 {
 public:
     // batch: null for the command line's single case. Reads the batch's header; raises
-    // UsageError for a header that cannot be used.
+    // UsageError for a header that cannot be used, and BatchReadError (here and from Next) when
+    // the batch cannot be read.
     CaseStream(const Options &options, std::istream *batch);
 
     // The next case into c (its storage reused); false after the last.
@@ -31,6 +39,7 @@ public:
 private:
     bool NextBase();
     void ReadLine();
+    [[noreturn]] void ReadFailed() const;
 
     const Options &m_options;
     std::unique_ptr<CsvReader> m_reader;

@@ -76,13 +76,16 @@ in, its length in m or ft, its mass flow in kg/s or lb/hr.
 Batch and sweep cases are read, calculated and written one at a time, so memory stays the same
 whatever their number; output to a terminal or a pipe is flushed after every case, and the table
 is read once per run. A batch file may begin with a UTF-8
-byte-order mark and end its lines with LF, CR LF or CR; a line that cannot be read is that case's
-error, named by its line number, and the batch goes on. JSON output is always valid UTF-8: a byte
+byte-order mark and end its lines with LF, CR LF or CR; a line that cannot be read (one longer
+than 1048576 bytes or of more than 1000 cells among them) is that case's error, named by its
+line number, and the batch goes on. A batch that cannot be read on ends the run, the cases
+before it written. JSON output is always valid UTF-8: a byte
 of the input that is not UTF-8 is written as U+FFFD. Messages the window shows in boxes go to
 standard error as "caption: text". A case that showed a message (other than a note on a
 corrected input) has the outcome "message" and no results; no pressure drop is a result (zero
 flow), not a failure. Exit status: 0 when every case is done, 1 when any case stopped with a
-message or an error or found no steam flow (outcome "failed"), 2 for a usage error.
+message or an error or found no steam flow (outcome "failed"), or when the batch could not be
+read or the output written, 2 for a usage error.
 )";
 }
 

@@ -32,6 +32,38 @@ std::string ValueText(const ShownQuantity &q, int digits, const std::string &sep
     return FormatGeneral(*q.value, digits, separator);
 }
 
+// A batch cell may hold an escape sequence: text output is read on a terminal, so a control
+// character (C0, DEL, and C1 in UTF-8) is written as JSON writes it, never raw.
+std::string Escaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < text.size()
+                        && static_cast<unsigned char>(text[i + 1]) >= 0x80
+                        && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if (byte >= 0x20 && byte != 0x7F && !c1) {
+            out += text[i];
+            continue;
+        }
+        const unsigned code = c1 ? static_cast<unsigned char>(text[++i]) : byte;
+        const char *const shortForm = code == '\b'   ? "\\b"
+                                      : code == '\t' ? "\\t"
+                                      : code == '\n' ? "\\n"
+                                      : code == '\f' ? "\\f"
+                                      : code == '\r' ? "\\r"
+                                                     : nullptr;
+        if (shortForm) {
+            out += shortForm;
+            continue;
+        }
+        static constexpr char Hex[] = "0123456789abcdef";
+        ((out += "\\u00") += Hex[code >> 4]) += Hex[code & 0xF];
+    }
+    return out;
+}
+
 std::string ErrorText(const Case &c, const ToolResult &result)
 {
     if (!c.usageError.empty())
@@ -126,13 +158,13 @@ void Report::Text(const Case &c, const ToolResult &result)
     m_out << tool.name << " ("
           << (c.units == "si"         ? SystemName(UnitSystem::SI)
               : c.units == "imperial" ? SystemName(UnitSystem::Imperial)
-                                      : c.units)
+                                      : Escaped(c.units))
           << "):";
     for (std::size_t i = 0; i < tool.inputs.size(); ++i)
         if (c.inputs.given[i])
-            m_out << " --" << tool.inputs[i] << ' ' << c.inputs.text[i];
+            m_out << " --" << tool.inputs[i] << ' ' << Escaped(c.inputs.text[i]);
     for (std::size_t i = 0; i < tool.choices.size(); ++i)
-        m_out << " --" << tool.choices[i].name << ' ' << ChoiceText(c, i);
+        m_out << " --" << tool.choices[i].name << ' ' << Escaped(ChoiceText(c, i));
     m_out << '\n';
     if (result.choked)
         m_out << "  " << FlowText(*result.choked) << '\n';
@@ -148,7 +180,7 @@ void Report::Text(const Case &c, const ToolResult &result)
                       << '\n';
     }
     if (const std::string error = ErrorText(c, result); !error.empty())
-        m_out << "  error: " << error << '\n';
+        m_out << "  error: " << Escaped(error) << '\n';
     else if (Verdict(result) != Outcome::Done)
         m_out << "  stopped: " << OutcomeName(c, result) << '\n';
 }

@@ -1,5 +1,6 @@
 #include "StmData.h"
 
+#include "TableConsistency.h"
 #include "TableEnvelope.h"
 #include "TableLocation.h"
 #include "arith/CalcErrors.h"
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -40,14 +42,16 @@ int LiveStores = 0;
 // file. The rows lie back to back in the file as in the table, so one read fills them all; one
 // byte more, in the same call, tells a long file from an exact one. Only a read that is not a
 // whole table asks what the file is: a long one is named by its whole length, and a short one
-// leaves zeros.
-std::optional<std::size_t> ReadTable(int fd, double (&table)[TableRows][TableCols])
+// leaves zeros. A read that fails sets readError to its errno: the file is then not short but
+// unreadable (an I/O error), and its length says nothing.
+std::optional<std::size_t> ReadTable(int fd, double (&table)[TableRows][TableCols], int &readError)
 {
     char extra;
     iovec parts[2] = {{table, sizeof table}, {&extra, 1}};
     ssize_t got = ::readv(fd, parts, 2);
     if (got == static_cast<ssize_t>(sizeof table))
         return sizeof table;
+    readError = got < 0 ? errno : 0;
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
@@ -61,6 +65,8 @@ std::optional<std::size_t> ReadTable(int fd, double (&table)[TableRows][TableCol
             break;
         parts[0] = {reinterpret_cast<char *>(table) + bytes, sizeof table - bytes};
         got = ::readv(fd, parts, 2);
+        if (got < 0)
+            readError = errno;
     }
     if (bytes < sizeof table)
         std::memset(reinterpret_cast<char *>(table) + bytes, 0, sizeof table - bytes);
@@ -168,7 +174,8 @@ std::shared_ptr<const LoadedTable> TStmData::Load(IfUnopened unopened)
     };
     if (file.fd < 0)
         return unopenedTable();
-    const std::optional<std::size_t> read = ReadTable(file.fd, Table);
+    int readError = 0;
+    const std::optional<std::size_t> read = ReadTable(file.fd, Table, readError);
     if (::close(file.fd) != 0) {
         std::puts("Failed to close BINARY file");
         std::fflush(stdout);
@@ -176,6 +183,12 @@ std::shared_ptr<const LoadedTable> TStmData::Load(IfUnopened unopened)
     }
     if (!read)
         return unopenedTable();
+    if (readError != 0) {
+        ShowMessage("The steam table file " + TablePath
+                        + " cannot be read: " + std::strerror(readError) + ".",
+                    "Message");
+        throw StoppedByMessage();
+    }
     const std::size_t bytes = *read;
     if (bytes == sizeof Table && LastSound().Holds(Table))
         return loaded;
@@ -194,7 +207,7 @@ std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t
     if (bytes != expected)
         return std::to_string(bytes) + " bytes, expected " + std::to_string(expected);
     if (LooksSound(table))
-        return {};
+        return ConsistencyDamage(table);
     static const char *const names[TableCols]
         = {"liquid volume",  "vapour volume",  "liquid enthalpy", "vapour enthalpy",
            "liquid entropy", "vapour entropy", "pressure"};
@@ -215,7 +228,9 @@ std::string TableDamage(const double (&table)[TableRows][TableCols], std::size_t
                 return names[j] + std::string(" is not below ") + names[j + 1] + at(k);
         }
     }
-    return EnvelopeDamage(table);
+    if (std::string damage = EnvelopeDamage(table); !damage.empty())
+        return damage;
+    return ConsistencyDamage(table);
 }
 
 // The fractional row index, which is also the saturation temperature in degC; NaN when the key

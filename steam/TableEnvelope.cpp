@@ -9,13 +9,15 @@
 
 namespace {
 
-// Published saturated-steam tables of the last fifty years lie well inside these; near the
-// critical point they differ most, and the last row stands in for the critical state.
+// Another formulation (IAPWS-95 against IF97) differs by under 0.1 % to 360 deg C and under 1 %
+// above, where tables differ most near the critical point; the last row stands in for the
+// critical state. A user's table may differ by a percent more.
 constexpr int LooseFromRow = 361;
-constexpr double TightShare = 0.03;
-constexpr double LooseShare = 0.15;
-// Where a value is near zero (the liquid at 0 deg C) a share of it means nothing.
-constexpr double EnthalpySlack = 1.0;  // kJ/kg
+constexpr double TightShare = 0.015;
+constexpr double LooseShare = 0.05;
+// Where a value is near zero (the liquid at 0 deg C) a share of it means nothing. The enthalpy's
+// is half of what a table computed 0.15 K off (at T + 273.00 K) puts on the liquid, 0.63 kJ/kg.
+constexpr double EnthalpySlack = 0.5;  // kJ/kg
 constexpr double EntropySlack = 0.005; // kJ/kg K
 constexpr double KelvinAtRowZero = 273.15;
 

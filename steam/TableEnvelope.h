@@ -11,7 +11,7 @@
 // What lies outside the envelope, naming the quantity and the row; empty when all lies inside.
 std::string EnvelopeDamage(const double (&table)[TableRows][TableCols]);
 
-// Whether a table surely passes every check of TableDamage, found in one pass without a branch
-// per value: a load checks a sound table in a fraction of the time the file takes to read. False
-// says only that the checks with their messages must run.
+// Whether a table surely passes the order and envelope checks of TableDamage, found in one pass
+// without a branch per value: a load checks a sound table in a fraction of the time the file
+// takes to read. False says only that the checks with their messages must run.
 bool LooksSound(const double (&table)[TableRows][TableCols]);

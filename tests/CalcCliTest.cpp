@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"(MPa)\",\"text\":\"0.89\""},
         OutcomeCase{"pipeAboveItsMostIsAMessage", With(Pipe1MPa, {"--mass-flow", "1"}), 1,
                     "\"outcome\":\"message\",\"messages\":[{\"caption\":\"Message\",\"text\":"
-                    "\"The pipe cannot carry this mass flow: the most it carries is 0.6244 "
+                    "\"The pipe cannot carry this mass flow: the most it carries is 0.6243 "
                     "kg/s\"}],\"error\":null,\"choked\":null,\"results\":[]}"},
         OutcomeCase{"pipeWetSteamIsAMessage",
                     With(Pipe1MPa, {"--superheat", "-5", "--down-pressure", "0.5"}), 1,

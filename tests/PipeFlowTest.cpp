@@ -302,7 +302,7 @@ TEST(PipeNoFlow, DownstreamAtTheUpstreamPressureIsUnchokedWithNoFlow)
 {
     MessageRecorder recorder;
     const ToolResult r = PipeFlow(UnitSystem::SI, PipeAsk::MassFlow, ".",
-                                  Fields("1", "50", "50", "100", "0.045", "1.2"));
+                                  Fields("1", "50", "50", "100", "0.045", "1"));
     ASSERT_EQ(r.outcome, Outcome::Done) << r.error;
     EXPECT_EQ(r.choked, std::optional(false));
     Values v = ValuesOf(r);
@@ -353,6 +353,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"downstreamBelowVacuum", PipeAsk::MassFlow,
                     Fields("1", "50", "50", "100", "0.045", "-0.001"),
                     "Downstream pressure must not be below zero"},
+        RefusedCase{"downstreamAboveUpstream", PipeAsk::MassFlow,
+                    Fields("1", "50", "50", "100", "0.045", "1.2"),
+                    "Downstream pressure must be less than upstream pressure"},
         RefusedCase{"massFlowNegative", PipeAsk::DownPressure,
                     Fields("1", "50", "50", "100", "0.045", "", "-1"),
                     "Mass flow must not be below zero"},
@@ -367,11 +370,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Roughness must be at least zero and below half the bore"},
         RefusedCase{"massFlowAboveTheMost", PipeAsk::DownPressure,
                     Fields("1", "50", "50", "100", "0.045", "", "1"),
-                    "The pipe cannot carry this mass flow: the most it carries is 0.6244 kg/s"},
+                    "The pipe cannot carry this mass flow: the most it carries is 0.6243 kg/s"},
         // 22.06 MPa saturated: the inlet's isothermal sound speed bounds the flow.
         RefusedCase{"massFlowAboveWhatTheInletPasses", PipeAsk::DownPressure,
                     Fields("22.06", "0", "50", "100", "0.045", "", "2.5"),
-                    "The pipe cannot carry this mass flow: the most it carries is 2.448 kg/s"}),
+                    "The pipe cannot carry this mass flow: the most it carries is 2.447 kg/s"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct ErrorCase
@@ -436,6 +439,29 @@ TEST(PipeChart, RunsFromTheInletToTheOutlet)
     EXPECT_EQ(c.distanceUnit, "(ft)");
     // The distance of the last point before the outlet, from the balance, lies inside the pipe.
     EXPECT_LT(c.points[c.points.size() - 2].distance, c.length);
+}
+
+} // namespace
+
+namespace {
+
+// The most the message names, typed back, is a flow the pipe carries, in either system.
+TEST(PipeMost, TheNamedMostIsAccepted)
+{
+    for (const UnitSystem system : {UnitSystem::SI, UnitSystem::Imperial}) {
+        MessageRecorder recorder;
+        PipeFields f = Fields("1", "50", "50", "100", "0.045", "", "1e9");
+        if (system == UnitSystem::Imperial)
+            f = Fields("130", "90", "2", "300", "0.0018", "", "1e9");
+        ASSERT_EQ(PipeFlow(system, PipeAsk::DownPressure, ".", f).outcome, Outcome::Message);
+        ASSERT_EQ(recorder.messages.size(), 1u);
+        const std::string &text = recorder.messages[0].text;
+        const std::size_t at = text.rfind(" is ") + 4;
+        f.massFlow = text.substr(at, text.find(' ', at) - at);
+        const ToolResult r = PipeFlow(system, PipeAsk::DownPressure, ".", f);
+        EXPECT_EQ(r.outcome, Outcome::Done) << f.massFlow << ' ' << r.error;
+        EXPECT_EQ(recorder.messages.size(), 1u) << f.massFlow;
+    }
 }
 
 } // namespace

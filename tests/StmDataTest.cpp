@@ -152,11 +152,11 @@ TEST_F(LookupOnFixture, EachStoreReadsTheFileAfresh)
     TSatState first, second;
     TStmData().GetSatState(first, TableKey::Temperature, 10);
     const double before = rows[10][ColLiqEnh];
-    rows[10][ColLiqEnh] += 1; // still steam
+    rows[10][ColLiqEnh] += 0.25; // still steam
     dir.WriteRows(rows);
     TStmData().GetSatState(second, TableKey::Temperature, 10);
     EXPECT_EQ(first.LiqEnh, before);
-    EXPECT_EQ(second.LiqEnh, before + 1);
+    EXPECT_EQ(second.LiqEnh, before + 0.25);
 }
 
 // Each damaged file is named in one message and stops the calculation; no store is left.

@@ -141,6 +141,20 @@ INSTANTIATE_TEST_SUITE_P(
                  Outcome::Message,
                  {},
                  {{"Downstream pressure must be less than upstream pressure", "Message"}}},
+        ToolCase{"convergentThroatDiameterNegative",
+                 Tool::Convergent,
+                 UnitSystem::SI,
+                 With(Si1MPa, &NozzleFields::throatDiameter, "-10"),
+                 Outcome::Message,
+                 {},
+                 {{"Throat diameter must be greater than zero", "Message"}}},
+        ToolCase{"divergentThroatDiameterMinusZero",
+                 Tool::Divergent,
+                 UnitSystem::Imperial,
+                 With(Imperial130, &NozzleFields::throatDiameter, "-0"),
+                 Outcome::Message,
+                 {},
+                 {{"Throat diameter must be greater than zero", "Message"}}},
         ToolCase{
             "convergentNoFlow",
             Tool::Convergent,
@@ -249,23 +263,25 @@ const PipeFields NoMassFlow{"1", "50", "50", "100", "0.045", "", "-0"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SignedZero,
-    testing::Values(
-        SignedZeroCase{"nozzleThroatDiameterMinusZero",
-                       [] {
-                           return ConvergentDivergentNozzle(
-                               UnitSystem::SI, ".",
-                               With(Si1MPa, &NozzleFields::throatDiameter, "-0"));
-                       }},
-        SignedZeroCase{"pipeMassFlowMinusZero",
-                       [] {
-                           return PipeFlow(UnitSystem::SI, PipeAsk::DownPressure, ".", NoMassFlow);
-                       }},
-        SignedZeroCase{"pipeMassFlowUnderflowingToZero", [] {
-                           PipeFields f = NoMassFlow;
-                           f.upPressure = "130";
-                           f.massFlow = "-1e-320";
-                           return PipeFlow(UnitSystem::Imperial, PipeAsk::DownPressure, ".", f);
-                       }}),
+    testing::Values(SignedZeroCase{"nozzleSuperheatMinusZero",
+                                   [] {
+                                       return ConvergentDivergentNozzle(
+                                           UnitSystem::SI, ".",
+                                           With(Si1MPa, &NozzleFields::superheat, "-0"));
+                                   }},
+                    SignedZeroCase{"pipeMassFlowMinusZero",
+                                   [] {
+                                       return PipeFlow(UnitSystem::SI, PipeAsk::DownPressure, ".",
+                                                       NoMassFlow);
+                                   }},
+                    SignedZeroCase{"pipeMassFlowUnderflowingToZero",
+                                   [] {
+                                       PipeFields f = NoMassFlow;
+                                       f.upPressure = "130";
+                                       f.massFlow = "-1e-320";
+                                       return PipeFlow(UnitSystem::Imperial, PipeAsk::DownPressure,
+                                                       ".", f);
+                                   }}),
     [](const auto &info) { return info.param.name; });
 
 // The windows save the table's path as a tool reports it, made absolute against the working

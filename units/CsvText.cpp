@@ -1,5 +1,6 @@
 #include "CsvText.h"
 
+#include <ios>
 #include <istream>
 #include <iterator>
 
@@ -42,10 +43,45 @@ CsvReader::CsvReader(std::istream &in)
 
 bool CsvReader::Next(std::vector<std::string> &cells)
 {
+    if (!m_in || !m_readError.empty())
+        return false;
+    // The stream reports a failed read (a folder, an I/O error) by throwing; it ends the records
+    // here, so that its caller says why, and keeps what it has written.
+    try {
+        if (m_skipping)
+            SkipRestOfRecord();
+        return Read(cells);
+    } catch (const std::ios_base::failure &e) {
+        m_readError = e.code().message();
+        if (m_readError.empty())
+            m_readError = e.what();
+        return false;
+    }
+}
+
+void CsvReader::SkipRestOfRecord()
+{
+    using Traits = std::char_traits<char>;
+    m_skipping = false;
+    bool quoted = m_skipQuoted;
+    for (int c = m_in->sbumpc(); c != Traits::eof(); c = m_in->sbumpc()) {
+        const char ch = Traits::to_char_type(c);
+        if (ch == '"') {
+            quoted = !quoted; // a doubled quote turns it twice
+        } else if (ch == '\n' || ch == '\r') {
+            if (ch == '\r' && m_in->sgetc() == '\n')
+                m_in->sbumpc();
+            ++m_nextLine;
+            if (!quoted)
+                return;
+        }
+    }
+}
+
+bool CsvReader::Read(std::vector<std::string> &cells)
+{
     using Traits = std::char_traits<char>;
     const int End = Traits::eof();
-    if (!m_in)
-        return false;
     // A byte-order mark is skipped only whole; the bytes of a partial one begin the first cell.
     std::string start;
     if (!m_started) {
@@ -65,22 +101,31 @@ bool CsvReader::Next(std::vector<std::string> &cells)
     m_line = m_nextLine;
     m_blank = start.empty();
     m_unterminated = false;
+    m_tooLong = false;
+    m_tooManyCells = false;
     std::size_t count = 1;
+    std::size_t bytes = start.size();
     if (cells.empty())
         cells.emplace_back();
     cells[0] = start;
     bool quoted = false;
-    for (int c = m_in->sbumpc(); c != End; c = m_in->sbumpc()) {
+    // Each byte is looked at before it is taken: a cut record leaves its next byte to the skip.
+    for (int c = m_in->sgetc(); c != End; c = m_in->sgetc()) {
         const char ch = Traits::to_char_type(c);
-        if (ch == '\n' || ch == '\r') {
+        const bool lineEnd = ch == '\n' || ch == '\r';
+        if (!(lineEnd && !quoted) && bytes++ == RecordByteLimit) {
+            m_tooLong = m_skipping = true;
+            m_skipQuoted = quoted;
+            break;
+        }
+        m_in->sbumpc();
+        if (lineEnd) {
             const bool pair = ch == '\r' && m_in->sgetc() == '\n';
             if (pair)
                 m_in->sbumpc();
             ++m_nextLine;
-            if (!quoted) {
-                cells.resize(count);
-                return true;
-            }
+            if (!quoted)
+                break;
             cells[count - 1] += pair ? "\r\n" : std::string_view(&ch, 1); // kept as read
             m_blank = false;
             continue;
@@ -92,14 +137,18 @@ bool CsvReader::Next(std::vector<std::string> &cells)
             else
                 quoted = !quoted;
         } else if (ch == ',' && !quoted) {
+            if (count == RecordCellLimit) {
+                m_tooManyCells = true; // the cells past the limit are read, and dropped
+                continue;
+            }
             if (cells.size() <= count)
                 cells.emplace_back();
             cells[count++].clear();
-        } else {
+        } else if (!m_tooManyCells) {
             cells[count - 1] += ch;
         }
     }
-    m_unterminated = quoted;
+    m_unterminated = quoted && !m_tooLong;
     cells.resize(count);
     return true;
 }

@@ -18,6 +18,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
@@ -388,6 +389,37 @@ private slots:
             QVERIFY(NozConForm->Chart()->SaveImage(path));
             QVERIFY2(QFileInfo(path).size() > 1000, name);
         }
+    }
+
+    // The type chosen in the dialog decides the format, and the name gets its ending.
+    void chosenTypeDecidesTheFormat_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("saved");
+        const QString svg = QStringLiteral("SVG image (*.svg)");
+        const QString png = QStringLiteral("PNG image (*.png)");
+        QTest::newRow("svgChosenNoEnding") << "chart" << svg << "chart.svg";
+        QTest::newRow("svgChosenEndingInCapitals") << "chart.SVG" << svg << "chart.SVG";
+        QTest::newRow("pngChosenNoEnding") << "chart" << png << "chart.png";
+        QTest::newRow("pngChosenOverAnSvgEnding") << "chart.svg" << png << "chart.svg.png";
+    }
+
+    void chosenTypeDecidesTheFormat()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, type);
+        QFETCH(QString, saved);
+        openChart(NozConForm, 1, NozzleFields{"1", "1", "0", "10", "0.1", ""});
+        QTemporaryDir dir;
+        const QString path = TPlotWindow::ImagePath(dir.filePath(typed), type);
+        QCOMPARE(path, dir.filePath(saved));
+        QVERIFY(NozConForm->Chart()->SaveImage(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray start = file.read(8);
+        QCOMPARE(start.startsWith("<?xml"), type.startsWith(QLatin1String("SVG")));
+        QCOMPARE(start.startsWith("\x89PNG"), type.startsWith(QLatin1String("PNG")));
     }
 
     // Drawn into a canvas three times its size, the saved SVG paints nothing outside its box.

@@ -252,6 +252,10 @@ private slots:
                                        << "Dryness fraction must be in range 0 to 1"
                                        << "Message"
                                        << "";
+        QTest::newRow("throatDiameterNegative") << With(ConSi, &NozzleFields::throatDiameter, "-10")
+                                                << "Throat diameter must be greater than zero"
+                                                << "Message"
+                                                << "";
         QTest::newRow("upstreamNotANumber") << With(ConSi, &NozzleFields::upPressure, "abc") << ""
                                             << ""
                                             << "'abc' is not a valid floating point value";
@@ -446,6 +450,14 @@ private slots:
                                        << "Dryness fraction must be in range 0 to 1"
                                        << "Message"
                                        << "";
+        QTest::newRow("throatDiameterNegative") << With(DivSi, &NozzleFields::throatDiameter, "-10")
+                                                << "Throat diameter must be greater than zero"
+                                                << "Message"
+                                                << "";
+        QTest::newRow("throatDiameterZero") << With(DivSi, &NozzleFields::throatDiameter, "0")
+                                            << "Throat diameter must be greater than zero"
+                                            << "Message"
+                                            << "";
         QTest::newRow("noUpstreamState")
             << With(DivSi, &NozzleFields::upPressure, "-1") << "Failed to get steamflow"
             << "fault"

@@ -241,8 +241,10 @@ private slots:
         QTest::newRow("massFlowAboveTheMost")
             << QString() << Case{1, 1, {"1", "50", "50", "100", QString(), "1"}} << false;
         // A result, but no flow to draw.
+        QTest::newRow("noPressureDrop")
+            << QString() << Case{1, 0, {"1", "50", "50", "100", QString(), "1"}} << true;
         QTest::newRow("downstreamAboveUpstream")
-            << QString() << Case{1, 0, {"1", "50", "50", "100", QString(), "2"}} << true;
+            << QString() << Case{1, 0, {"1", "50", "50", "100", QString(), "2"}} << false;
     }
     void stoppedCalculationForgetsTheChart()
     {

@@ -192,7 +192,7 @@ private slots:
         calculate(1, 1, {"1", "50", "50", "100", QString(), "1"});
         QCOMPARE(m_forms->rec.messages,
                  (std::vector<RecordedMessage>{
-                     {"The pipe cannot carry this mass flow: the most it carries is 0.6244 kg/s",
+                     {"The pipe cannot carry this mass flow: the most it carries is 0.6243 kg/s",
                       "Message"}}));
         QCOMPARE(m_forms->rec.errors, QStringList());
         QCOMPARE(Values(), QStringList(PipeResults.size(), QString()));

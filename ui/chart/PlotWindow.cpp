@@ -205,11 +205,23 @@ bool TPlotWindow::SaveImage(const QString &path)
     return false;
 }
 
+namespace {
+const QString PngType = QStringLiteral("PNG image (*.png)");
+const QString SvgType = QStringLiteral("SVG image (*.svg)");
+} // namespace
+
+QString TPlotWindow::ImagePath(const QString &path, const QString &chosenType)
+{
+    const QString ending = chosenType == SvgType ? QStringLiteral(".svg") : QStringLiteral(".png");
+    return path.endsWith(ending, Qt::CaseInsensitive) ? path : path + ending;
+}
+
 void TPlotWindow::SaveImageClick()
 {
+    QString type = PngType;
     const QString path
         = QFileDialog::getSaveFileName(this, QStringLiteral("Save Image"), QString(),
-                                       QStringLiteral("PNG image (*.png);;SVG image (*.svg)"));
+                                       PngType + QStringLiteral(";;") + SvgType, &type);
     if (!path.isEmpty())
-        SaveImage(path);
+        SaveImage(ImagePath(path, type));
 }

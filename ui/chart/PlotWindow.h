@@ -22,6 +22,8 @@ public:
 
     bool SaveImage(const QString &path); // PNG, or SVG by the suffix; says why when it fails
     void SaveImageClick();
+    // The path the dialog gave, ending as its chosen type does: the type decides the format.
+    static QString ImagePath(const QString &path, const QString &chosenType);
 
     QTableView *Points() const { return m_table; }
     // Where a cell of the points' table keeps what it sorts by: a number's value, or the text.
