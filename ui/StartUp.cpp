@@ -74,6 +74,7 @@ protected:
 
 void CreateForms()
 {
+    StartRemembering();
     MainForm = new TMainForm;
     CreateOtherForms();
 }
@@ -124,6 +125,7 @@ int RunCalderix()
         SetMessageService(ShowMessageBox);
         LocaleWatcher watcher;
         qApp->installEventFilter(&watcher);
+        StartRemembering();
         MainForm = new TMainForm;
         RestoreWindows();
         SetFormsMaker(CreateOtherForms);
