@@ -71,6 +71,7 @@ protected:
 
 void CreateForms()
 {
+    StartRemembering();
     MainForm = new TMainForm;
     CreateOtherForms();
 }
@@ -107,6 +108,7 @@ int RunCalderix()
         SetMessageService(ShowMessageBox);
         LocaleWatcher watcher;
         qApp->installEventFilter(&watcher);
+        StartRemembering();
         MainForm = new TMainForm;
         RestoreWindows();
         SetFormsMaker(CreateOtherForms);

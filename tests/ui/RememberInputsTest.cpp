@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include <random>
+
 namespace {
 
 // What a user leaves in the windows: each radio choice, the text of each field one can type into,
@@ -95,6 +97,49 @@ QString SettingsFile()
 
 enum class InPlace { File, Folder, Fifo };
 
+// Set in the second run of a row, where the settings folder is a read-only mount.
+constexpr char ReadOnlyFolder[] = "CALDERIX_READ_ONLY_SETTINGS";
+
+const QByteArray GoodFile = "[General]\nRememberInputs=true\n[StTabForm]\nValue=42\n";
+
+QByteArray RandomBytes(int size)
+{
+    std::mt19937 bits(36); // the same bytes every run
+    QByteArray bytes(size, '\0');
+    for (char &b : bytes)
+        b = char(bits() & 0xff);
+    return bytes;
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+}
+
+RecordedMessage Replaced()
+{
+    return {QStringLiteral("The settings file %1 could not be read as Calderix settings; it has "
+                           "been replaced so that the inputs can be remembered.")
+                .arg(SettingsFile())
+                .toStdString(),
+            "Remember Inputs"};
+}
+
+RecordedMessage CannotRemember(const QString &why)
+{
+    return {QStringLiteral("Inputs cannot be remembered: could not write %1: %2")
+                .arg(SettingsFile(), why)
+                .toStdString(),
+            "Remember Inputs"};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(InPlace)
@@ -102,6 +147,14 @@ Q_DECLARE_METATYPE(InPlace)
 class RememberInputsTest : public QObject
 {
     Q_OBJECT
+
+    static void FilesNotOurs()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("byteOrderMark") << "\xEF\xBB\xBF" + GoodFile;
+        QTest::newRow("randomBytesAfterGoodLine") << GoodFile + RandomBytes(4096);
+        QTest::newRow("randomBytes") << RandomBytes(4096);
+    }
 
     std::unique_ptr<QTemporaryDir> m_settings;
     UiRecorder m_rec;
@@ -121,6 +174,7 @@ private slots:
         SettingsFolder = m_settings->path();
         SetSettingsFolder(SettingsFolder);
         CreateForms();
+        m_rec.clear();
     }
     void cleanup()
     {
@@ -241,6 +295,91 @@ private slots:
         QCOMPARE(RememberItem()->isChecked(), read);
         SaveWindows();
         QCOMPARE(QFileInfo(path).isFile(), inPlace == InPlace::File);
+    }
+
+    // Files that QSettings reads without complaint after its first reader: each is seen as not
+    // ours however often the windows are made, and is neither read nor written.
+    void notOursIsLeftAlone_data() { FilesNotOurs(); }
+    void notOursIsLeftAlone()
+    {
+        QFETCH(QByteArray, bytes);
+        const Snapshot defaults = Take();
+        DestroyForms();
+        Write(SettingsFile(), bytes);
+        for (int run = 0; run < 2; ++run) {
+            CreateForms();
+            QVERIFY(!RememberItem()->isChecked());
+            QCOMPARE(Take(), defaults);
+            SaveWindows();
+            DestroyForms();
+            QCOMPARE(Contents(SettingsFile()), bytes);
+        }
+        CreateForms();
+        QVERIFY(m_rec.messages.empty());
+    }
+
+    // Turning remembering on replaces such a file with one of ours, and says so once.
+    void turningOnReplacesWhatIsNotOurs_data() { FilesNotOurs(); }
+    void turningOnReplacesWhatIsNotOurs()
+    {
+        QFETCH(QByteArray, bytes);
+        DestroyForms();
+        Write(SettingsFile(), bytes);
+        CreateForms();
+        RememberItem()->trigger();
+        QVERIFY(RememberItem()->isChecked());
+        QCOMPARE(m_rec.messages, std::vector{Replaced()});
+        ChangeEverything();
+        const Snapshot changed = Take();
+        recreate();
+        QVERIFY(RememberItem()->isChecked());
+        QCOMPARE(Take(), changed);
+        QCOMPARE(m_rec.messages, std::vector{Replaced()});
+        QSettings kept(SettingsFile(), QSettings::IniFormat);
+        QCOMPARE(kept.value(QStringLiteral("RememberInputs")).toString(), QStringLiteral("true"));
+    }
+
+    // A folder where nothing can be written: the user hears once why the inputs are not kept,
+    // and the item shows that they are not.
+    void readOnlyFolderIsSaid_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // the file in the folder; empty: none
+        QTest::addColumn<bool>("turnOn");       // else remembering is on from the file
+        QTest::newRow("turnedOnInReadOnlyFolder") << QByteArray() << true;
+        QTest::newRow("keptOnInReadOnlyFolder") << GoodFile << false;
+    }
+    void readOnlyFolderIsSaid()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, turnOn);
+        const QString folder = qEnvironmentVariable(ReadOnlyFolder);
+        if (folder.isEmpty()) {
+            const QTemporaryDir readOnly;
+            if (!before.isEmpty())
+                Write(readOnly.filePath(QStringLiteral("org.calderix.Calderix.conf")), before);
+            return RunAgainUnder({QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                                  QStringLiteral("--mount")},
+                                 QStringLiteral("mount --bind \"$%1\" \"$%1\" && "
+                                                "mount -o remount,bind,ro \"$%1\"")
+                                     .arg(QString::fromLatin1(ReadOnlyFolder)),
+                                 ReadOnlyFolder, readOnly.path());
+        }
+        DestroyForms();
+        SettingsFolder = folder;
+        SetSettingsFolder(folder);
+        CreateForms();
+        const auto told = std::vector{CannotRemember(QStringLiteral("Read-only file system"))};
+        QCOMPARE(RememberItem()->isChecked(), !turnOn);
+        if (turnOn) {
+            RememberItem()->trigger();
+            QVERIFY(!RememberItem()->isChecked());
+            QCOMPARE(m_rec.messages, told);
+        }
+        ChangeEverything();
+        SaveWindows();
+        SaveWindows();
+        QCOMPARE(m_rec.messages, told);
+        QCOMPARE(Contents(SettingsFile()), before);
     }
 };
 

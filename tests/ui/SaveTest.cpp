@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,34 +67,6 @@ mode_t TypeAt(const QString &path)
 {
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
-}
-
-// Runs the current row again under unshare, after a shell line that prepares the namespace;
-// the variable tells the second run where it is. Skips where the system allows no namespace.
-void RunAgainUnder(const QStringList &unshare, const QString &prepare, const char *variable,
-                   const QString &value)
-{
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(variable), value);
-    run.setProcessEnvironment(env);
-    run.start(QStringLiteral("unshare"),
-              unshare
-                  + QStringList{
-                      QStringLiteral("sh"), QStringLiteral("-c"),
-                      prepare + QStringLiteral(" && exec \"$@\""), QStringLiteral("sh"),
-                      QCoreApplication::applicationFilePath(),
-                      QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
-                                                  QString::fromLatin1(QTest::currentDataTag()))});
-    if (!run.waitForStarted())
-        QSKIP("unshare is not installed");
-    QVERIFY(run.waitForFinished(120000));
-    const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(run.readAllStandardError());
-    if (!out.contains(QStringLiteral("Start testing")))
-        QSKIP(qPrintable(QStringLiteral("no namespace of our own here: ") + err));
-    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
-             qPrintable(out + err));
 }
 
 } // namespace

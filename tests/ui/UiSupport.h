@@ -13,12 +13,15 @@
 #include "units/NumberText.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 // Every window test, and every child it starts of itself, keeps its settings in a folder of its
@@ -150,4 +153,32 @@ inline NozzleFields With(NozzleFields fields, std::string NozzleFields::*field, 
 {
     fields.*field = text;
     return fields;
+}
+
+// Runs the current row again under unshare, after a shell line that prepares the namespace;
+// the variable tells the second run where it is. Skips where the system allows no namespace.
+inline void RunAgainUnder(const QStringList &unshare, const QString &prepare, const char *variable,
+                          const QString &value)
+{
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(variable), value);
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral("unshare"),
+              unshare
+                  + QStringList{
+                      QStringLiteral("sh"), QStringLiteral("-c"),
+                      prepare + QStringLiteral(" && exec \"$@\""), QStringLiteral("sh"),
+                      QCoreApplication::applicationFilePath(),
+                      QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                                  QString::fromLatin1(QTest::currentDataTag()))});
+    if (!run.waitForStarted())
+        QSKIP("unshare is not installed");
+    QVERIFY(run.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(run.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(run.readAllStandardError());
+    if (!out.contains(QStringLiteral("Start testing")))
+        QSKIP(qPrintable(QStringLiteral("no namespace of our own here: ") + err));
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+             qPrintable(out + err));
 }

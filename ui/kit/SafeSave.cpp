@@ -1,5 +1,6 @@
 #include "ui/kit/SafeSave.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -38,6 +39,16 @@ QString RefusedTarget(const QString &path)
     return {};
 }
 
+// QSaveFile refuses an existing file it may not write without saying why ("Existing file ... is
+// not writable"); opening the file itself gives the system's reason (a read-only file system).
+QString WhyNotOpened(const QString &path, const QString &saveError)
+{
+    QFile existing(path);
+    if (!existing.exists() || existing.open(QIODevice::WriteOnly | QIODevice::Append))
+        return saveError;
+    return existing.errorString();
+}
+
 } // namespace
 
 void SetByteWriter(ByteWriter writer)
@@ -53,7 +64,7 @@ QString SaveBytes(const QString &path, const QByteArray &bytes)
     // Unbuffered, so that a full disk fails the write here and not in a flush that commit()
     // does not report.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+        return WhyNotOpened(path, file.errorString());
     const QString failed = CurrentWriter() ? CurrentWriter()(file, bytes) : WriteAll(file, bytes);
     if (!failed.isEmpty()) {
         file.cancelWriting(); // the temporary file goes, the old file stays
