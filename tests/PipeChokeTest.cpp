@@ -1,5 +1,6 @@
 // The pipe's most flow where the isothermal sound speed is least at the inlet: within a few K of
 // saturation from about 19 MPa, where kappa_T grows without bound towards the critical point.
+#include "PipeTestSupport.h"
 #include "TestSupport.h"
 #include "calc/Tools.h"
 #include "if97/If97.h"
@@ -80,17 +81,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Where the outlet's choke is the most, as for any near-ideal gas.
         InletCase{"outletChokesAt18MPa", 18, 0}, InletCase{"outletChokesFiveKelvinOut", 22, 5}),
     [](const auto &info) { return std::string(info.param.name); });
-
-using Values = std::map<std::string, double>;
-
-Values ValuesOf(const ToolResult &r)
-{
-    Values v;
-    for (const ShownQuantity &q : r.shown)
-        if (q.value)
-            v[q.id] = *q.value;
-    return v;
-}
 
 // 22.06 MPa dry saturated steam, 100 m of 50 mm bore: the inlet's isothermal sound speed is
 // 4 m/s, and the outlet's choke would take six times that through it.

@@ -1,3 +1,4 @@
+#include "PipeTestSupport.h"
 #include "TestSupport.h"
 #include "calc/Tools.h"
 #include "if97/If97.h"
@@ -18,17 +19,6 @@ constexpr double IntegralTol = 1e-10;  // the momentum integral against a finer 
 constexpr double ReferenceTol = 1e-8;  // against SciPy's quad and python3-iapws
 constexpr double ColebrookTol = 1e-14; // the friction factor meets its equation
 constexpr double PaPerMPa = 1e6;
-
-using Values = std::map<std::string, double>; // by result id, full precision
-
-Values ValuesOf(const ToolResult &r)
-{
-    Values v;
-    for (const ShownQuantity &q : r.shown)
-        if (q.value)
-            v[q.id] = *q.value;
-    return v;
-}
 
 PipeFields Fields(const char *up, const char *superheat, const char *diameter, const char *length,
                   const char *roughness, const char *down, const char *massFlow = "")

@@ -111,18 +111,6 @@ QByteArray RandomBytes(int size)
     return bytes;
 }
 
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-}
-
 RecordedMessage Replaced()
 {
     return {QStringLiteral("The settings file %1 could not be read as Calderix settings; it has "

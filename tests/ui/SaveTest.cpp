@@ -41,18 +41,6 @@ RecordedMessage Refusal(Saver saver, const QString &path, const QString &reason)
             saver == Saver::Results ? "Save Results" : "Save Image"};
 }
 
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-}
-
 void FillDisk(const QString &folder)
 {
     QFile filler(folder + QStringLiteral("/filler"));

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -181,4 +182,17 @@ inline void RunAgainUnder(const QStringList &unshare, const QString &prepare, co
         QSKIP(qPrintable(QStringLiteral("no namespace of our own here: ") + err));
     QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
              qPrintable(out + err));
+}
+
+// A file's bytes; none when it cannot be read.
+inline QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
 }
