@@ -17,7 +17,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 for file in bin/calderix bin/calderix-calc share/calderix/BINPSTM.BIN share/man/man1/calderix.1 \
     share/applications/org.calderix.Calderix.desktop \
     share/metainfo/org.calderix.Calderix.metainfo.xml \
-    share/icons/hicolor/scalable/apps/org.calderix.Calderix.svg; do
+    share/icons/hicolor/scalable/apps/org.calderix.Calderix.svg \
+    share/doc/calderix/README.md share/doc/calderix/model.md; do
     [ -e "$prefix/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 # The copies a build tree keeps beside its programs stay there.
