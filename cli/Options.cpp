@@ -41,6 +41,22 @@ std::string WrapUsage(const std::string &lead, const std::string &text)
     return out + '\n';
 }
 
+// Each tool's inputs with their units in both systems, from the hints the windows show.
+std::string InputUnits()
+{
+    std::string text = "Units of the inputs, S.I. then Imperial:\n";
+    for (const ToolRow &row : ToolRows()) {
+        text += "  " + std::string(row.name) + ":\n";
+        for (std::size_t i = 0; i < row.inputs.size() && i < row.hints.size(); ++i) {
+            std::string option = "    --" + std::string(row.inputs[i]);
+            option.resize(std::max<std::size_t>(option.size() + 1, 23), ' ');
+            text += option + row.hints[i].si + '\n' + std::string(option.size(), ' ')
+                    + row.hints[i].imperial + '\n';
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 std::string HelpText()
@@ -70,10 +86,8 @@ std::string HelpText()
   --sweep NAME=FROM:TO:COUNT  COUNT (1 to 1000000000) evenly spaced values of one input
   --help, --version
 Options take their value as "--name value" or "--name=value".
-Units: S.I. pressures are absolute MPa, Imperial pressures are psig (gauge); superheat is a
-temperature difference; dryness 0 to 1; efficiency in %; a pipe's bore and roughness in mm or
-in, its length in m or ft, its mass flow in kg/s or lb/hr.
-Batch and sweep cases are read, calculated and written one at a time, so memory stays the same
+)" + InputUnits()
+           + R"(Batch and sweep cases are read, calculated and written one at a time, so memory stays the same
 whatever their number; output to a terminal or a pipe is flushed after every case, and the table
 is read once per run. A batch file may begin with a UTF-8
 byte-order mark and end its lines with LF, CR LF or CR; a line that cannot be read (one longer

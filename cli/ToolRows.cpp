@@ -17,6 +17,16 @@ std::vector<const char *> Options(const Inputs &inputs)
     return names;
 }
 
+// The windows' tooltip hints, so that --help gives the units the windows give.
+template<typename Inputs>
+std::vector<InputHint> Hints(const Inputs &inputs)
+{
+    std::vector<InputHint> hints;
+    for (const auto &input : inputs)
+        hints.push_back(input.hint);
+    return hints;
+}
+
 std::vector<const char *> Ids(ResultTable results)
 {
     std::vector<const char *> ids;
@@ -62,6 +72,21 @@ std::vector<const char *> StateOptions()
     return names;
 }
 
+std::vector<InputHint> StateHints()
+{
+    std::vector<const char *> names;
+    std::vector<InputHint> hints;
+    for (const KnownPairRow &row : KnownPairs)
+        for (const KnownInput &input : {row.first, row.second})
+            if (std::none_of(names.begin(), names.end(), [&](const char *name) {
+                    return std::string_view(name) == input.option;
+                })) {
+                names.push_back(input.option);
+                hints.push_back(input.hint);
+            }
+    return hints;
+}
+
 std::vector<std::array<const char *, 2>> StatePairs()
 {
     std::vector<std::array<const char *, 2>> pairs;
@@ -88,7 +113,8 @@ const std::vector<ToolRow> Rows = {
                                                                            : TableKey::Temperature;
              return SteamTableQuery(system, key, separator, in.Text(KeyOf(key).option));
          },
-     .results = Ids(SteamTableResults)},
+     .results = Ids(SteamTableResults),
+     .hints = Hints(SteamTableKeys)},
     {.name = "convergent",
      .inputs = Options(ConvergentInputs),
      .given = Given::All,
@@ -97,7 +123,8 @@ const std::vector<ToolRow> Rows = {
              return ConvergentNozzle(system, separator, Fields(in), ChartWanted::No, ModelOf(in));
          },
      .results = Ids(ConvergentResults),
-     .choices = {ModelChoice}},
+     .choices = {ModelChoice},
+     .hints = Hints(ConvergentInputs)},
     {.name = "con-div",
      .inputs = Options(ConvergentDivergentInputs),
      .given = Given::All,
@@ -107,7 +134,8 @@ const std::vector<ToolRow> Rows = {
                                               ModelOf(in));
          },
      .results = Ids(ConvergentDivergentResults),
-     .choices = {ModelChoice}},
+     .choices = {ModelChoice},
+     .hints = Hints(ConvergentDivergentInputs)},
     {.name = "state",
      .inputs = StateOptions(),
      .given = Given::Pair,
@@ -119,7 +147,8 @@ const std::vector<ToolRow> Rows = {
          },
      .results = Ids(PropertyResults),
      .pairs = StatePairs(),
-     .readsTable = false},
+     .readsTable = false,
+     .hints = StateHints()},
     {.name = "pipe",
      .inputs = Options(PipeInputs),
      .given = Given::AllAndOneOf,
@@ -133,7 +162,8 @@ const std::vector<ToolRow> Rows = {
      .results = Ids(PipeResults),
      .readsTable = false,
      .alternatives
-     = {GivenInput(PipeAsk::MassFlow).option, GivenInput(PipeAsk::DownPressure).option}},
+     = {GivenInput(PipeAsk::MassFlow).option, GivenInput(PipeAsk::DownPressure).option},
+     .hints = Hints(PipeInputs)},
 };
 
 bool IsAlternative(const ToolRow &row, const char *name)

@@ -4,6 +4,7 @@
 // what it writes. Options, batch columns, checks, the CSV header and the help all come from the
 // rows, so a tool is added by adding its row.
 
+#include "calc/ResultField.h"
 #include "calc/ToolResult.h"
 
 #include <array>
@@ -56,6 +57,7 @@ struct ToolRow
     bool readsTable = true; // false: the tool computes its steam and needs no table file
     std::vector<Choice> choices = {};
     std::vector<const char *> alternatives = {}; // for Given::AllAndOneOf, the last inputs
+    std::vector<InputHint> hints = {};           // each input's unit and range, as inputs
 };
 
 const std::vector<ToolRow> &ToolRows();

@@ -278,6 +278,31 @@ TEST_F(CalcCli, HelpAndVersion)
               std::string::npos);
 }
 
+// Every input of every tool has a unit in both systems in --help, each the window's own hint,
+// the throat diameter's among them.
+TEST_F(CalcCli, HelpGivesEveryInputsUnits)
+{
+    const std::string help = Calc({"--help"}).out;
+    for (const ToolRow &row : ToolRows()) {
+        ASSERT_EQ(row.hints.size(), row.inputs.size()) << row.name;
+        const std::size_t tool = help.find("\n  " + std::string(row.name) + ":\n");
+        ASSERT_NE(tool, std::string::npos) << row.name << '\n' << help;
+        for (std::size_t i = 0; i < row.inputs.size(); ++i) {
+            const std::size_t at = help.find("--" + std::string(row.inputs[i]) + ' ', tool);
+            ASSERT_NE(at, std::string::npos) << row.name << " --" << row.inputs[i];
+            const std::size_t si = help.find(row.hints[i].si, at);
+            const std::size_t imperial = help.find(row.hints[i].imperial, help.find('\n', si));
+            EXPECT_EQ(help.substr(at, si - at).find('\n'), std::string::npos)
+                << row.name << " --" << row.inputs[i] << ": no S.I. unit on its line";
+            EXPECT_NE(imperial, std::string::npos) << row.name << " --" << row.inputs[i];
+            EXPECT_EQ(std::count(help.begin() + si, help.begin() + imperial, '\n'), 1)
+                << row.name << " --" << row.inputs[i] << ": no Imperial unit on the next line";
+        }
+    }
+    EXPECT_NE(help.find("--throat-diameter  mm\n                       in\n"), std::string::npos)
+        << help;
+}
+
 struct BatchCase
 {
     const char *name;

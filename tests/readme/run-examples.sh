@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every shell example of a Markdown file, so that none can drift from the programs.
-# Arguments: the Markdown file, the build tree.
+# Runs every shell example of a Markdown file or of a man page, so that none can drift from the
+# programs. Arguments: the Markdown file or man page (NAME.1), the build tree.
 #
 # An example is a fenced block tagged sh, bash, console or nothing that runs calderix or
 # calderix-calc (a command word, bare or with a path such as build/calderix-calc). Where its
@@ -14,13 +14,18 @@
 # example must check at least one line.
 # "<!-- not run -->" on the line right before the opening fence leaves a block out.
 #
-# Each example runs under bash -e -o pipefail in a scratch folder of its own, with the built
-# programs first on PATH and a link "build" to the build tree, as from the checkout's root.
+# A man page's example is its EXAMPLES section's .nf/.fi block, run whole as one example with
+# the roff escapes undone; '.\" expect: TEXT' and '.\" status: N' lines after .fi say what to
+# check, as the comments above do.
+#
+# Each example runs under bash -e -o pipefail in a scratch folder of its own, with a link "build"
+# to the build tree, as from the checkout's root after scripts/run. The built programs are not
+# put on PATH: an example runs them as a reader would, by a path or after saying how.
 set -uo pipefail
 markdown=$1 build=$(cd "$2" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-export PATH="$build:$build/ui:$PATH" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
+export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
 trim() {
     local text=$1
@@ -28,7 +33,19 @@ trim() {
     printf '%s' "${text%"${text##*[![:space:]]}"}"
 }
 
-mapfile -t lines <"$markdown"
+if [[ $markdown == *.1 ]]; then
+    # The man page's examples as one Markdown block, with its checks as comments after it.
+    mapfile -t lines < <(awk '
+        /^\.SH / { examples = ($2 == "EXAMPLES") }
+        !examples { next }
+        /^\.nf/ { print "```sh"; block = 1; next }
+        /^\.fi/ { print "```"; block = 0; next }
+        block { gsub(/\\\\/, "\001"); gsub(/\\-/, "-"); gsub(/\001/, "\\"); print; next }
+        /^\.\\" (expect|status): / { sub(/^\.\\" /, ""); print "<!-- " $0 " -->" }
+    ' "$markdown")
+else
+    mapfile -t lines <"$markdown"
+fi
 runs_program='(^|[|;&(]|&&|\|\|)[[:space:]]*([^[:space:]|;&()]*/)?calderix(-calc)?([[:space:]]|$)'
 examples=0 failures=0
 i=0
