@@ -81,8 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "calderix-calc: the output cannot be written\n"},
         ProcessCase{"outputClosed", "\"$CALC\" state --units si --pressure 1 --temperature 300 >&-",
                     1, "calderix-calc: the output cannot be written\n"},
-        // A disk that is already full takes nothing: the one case would leave an empty file.
+        // A disk that is already full takes nothing: the one case would leave an empty file. A
+        // system that allows no namespace of our own (a chroot, a container) cannot mount one.
         ProcessCase{"outputToAFullDisk",
+                    "unshare --user --map-root-user --mount true 2>/dev/null || exit 77; "
                     "unshare --user --map-root-user --mount sh -c 'mount -t tmpfs -o size=8k "
                     "tmpfs \"$DIR\" || exit 77; cat /dev/zero >\"$DIR/filler\" 2>/dev/null; exec "
                     "\"$CALC\" state --units si --pressure 1 --temperature 300 >\"$DIR/out\"' || "
