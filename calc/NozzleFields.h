@@ -18,14 +18,7 @@ struct NozzleFields
     std::string efficiency = {}; // the convergent-divergent nozzle only
 };
 
-struct NozzleInput
-{
-    const char *option;  // the command line's name, "up-pressure"
-    const char *caption; // a copy's and a tooltip's, "Upstream pressure"
-    Quantity quantity;
-    std::string NozzleFields::*field;
-    InputHint hint;
-};
+using NozzleInput = ToolInput<NozzleFields>;
 
 // The convergent nozzle's inputs; the convergent-divergent nozzle's add the efficiency.
 inline constexpr NozzleInput NozzleInputs[] = {
@@ -64,15 +57,6 @@ inline constexpr NozzleInput NozzleInputs[] = {
 };
 inline constexpr std::span<const NozzleInput> ConvergentInputs(NozzleInputs, 5);
 inline constexpr std::span<const NozzleInput> ConvergentDivergentInputs(NozzleInputs);
-
-// The input that reads the field; a field no input reads stops the build.
-constexpr const NozzleInput &InputOf(std::string NozzleFields::*field)
-{
-    for (const NozzleInput &input : NozzleInputs)
-        if (input.field == field)
-            return input;
-    throw std::logic_error("no nozzle input reads this field");
-}
 
 enum class NozzleResult {
     ThroatPressure,

@@ -24,14 +24,7 @@ struct PipeFields
     std::string massFlow = {};     // read when the downstream pressure is asked
 };
 
-struct PipeInput
-{
-    const char *option;  // the command line's name, "up-pressure"
-    const char *caption; // the window's, "Upstream pressure"
-    Quantity quantity;
-    std::string PipeFields::*field;
-    InputHint hint;
-};
+using PipeInput = ToolInput<PipeFields>;
 
 // The last two are the ways to ask: one of them is given.
 inline constexpr PipeInput PipeInputs[] = {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 struct ResultField
 {
@@ -46,4 +47,15 @@ struct InputHint
 {
     const char *si;
     const char *imperial;
+};
+
+// An input of a tool whose texts as typed are kept in Fields.
+template<typename Fields>
+struct ToolInput
+{
+    const char *option;  // the command line's name, "up-pressure"
+    const char *caption; // the window's, a copy's and a tooltip's, "Upstream pressure"
+    Quantity quantity;
+    std::string Fields::*field;
+    InputHint hint;
 };

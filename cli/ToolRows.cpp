@@ -43,18 +43,12 @@ SteamModel ModelOf(const CaseInputs &in)
     return std::string_view(in.Chosen(0)) == "if97" ? SteamModel::If97 : SteamModel::Table;
 }
 
-NozzleFields Fields(const CaseInputs &in)
+// A tool's field texts as the case gives them.
+template<typename Fields, std::size_t N>
+Fields FieldsOf(const ToolInput<Fields> (&inputs)[N], const CaseInputs &in)
 {
-    NozzleFields fields;
-    for (const NozzleInput &input : NozzleInputs)
-        fields.*input.field = in.Text(input.option);
-    return fields;
-}
-
-PipeFields PipeFieldsOf(const CaseInputs &in)
-{
-    PipeFields fields;
-    for (const PipeInput &input : PipeInputs)
+    Fields fields;
+    for (const ToolInput<Fields> &input : inputs)
         fields.*input.field = in.Text(input.option);
     return fields;
 }
@@ -120,7 +114,8 @@ const std::vector<ToolRow> Rows = {
      .given = Given::All,
      .calculate =
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
-             return ConvergentNozzle(system, separator, Fields(in), ChartWanted::No, ModelOf(in));
+             return ConvergentNozzle(system, separator, FieldsOf(NozzleInputs, in), ChartWanted::No,
+                                     ModelOf(in));
          },
      .results = Ids(ConvergentResults),
      .choices = {ModelChoice},
@@ -130,8 +125,8 @@ const std::vector<ToolRow> Rows = {
      .given = Given::All,
      .calculate =
          [](UnitSystem system, std::string_view separator, const CaseInputs &in) {
-             return ConvergentDivergentNozzle(system, separator, Fields(in), ChartWanted::No,
-                                              ModelOf(in));
+             return ConvergentDivergentNozzle(system, separator, FieldsOf(NozzleInputs, in),
+                                              ChartWanted::No, ModelOf(in));
          },
      .results = Ids(ConvergentDivergentResults),
      .choices = {ModelChoice},
@@ -157,7 +152,7 @@ const std::vector<ToolRow> Rows = {
              const PipeAsk ask = in.Has(GivenInput(PipeAsk::DownPressure).option)
                                      ? PipeAsk::DownPressure
                                      : PipeAsk::MassFlow;
-             return PipeFlow(system, ask, separator, PipeFieldsOf(in), ChartWanted::No);
+             return PipeFlow(system, ask, separator, FieldsOf(PipeInputs, in), ChartWanted::No);
          },
      .results = Ids(PipeResults),
      .readsTable = false,
